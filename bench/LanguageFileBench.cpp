@@ -1,0 +1,55 @@
+#include "lang/DefaultTexts.h"
+#include "lang/MessageCatalog.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A complete language file: every entry, a version line and a few comments, in Windows-1252.
+QByteArray completeLanguageFile()
+{
+    QByteArray bytes = "//VERSION 1.0\r\n// Tarsido language file\r\n\r\n";
+    const QStringList &texts = defaultTexts();
+    for (int i = 0; i < texts.size(); ++i) {
+        QString text = texts[i];
+        if (text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')))
+            text = QChar(0xB6) + text + QChar(0xB6);
+        bytes += QStringEncoder("windows-1252")(QStringLiteral("STR %1 = %2 /#/ entry %1\r\n").arg(i).arg(text));
+    }
+    return bytes;
+}
+
+const QByteArray &languageFile()
+{
+    static const QByteArray bytes = completeLanguageFile();
+    return bytes;
+}
+
+// The floor: decoding the same bytes and splitting them into lines, nothing more.
+void BM_DecodeAndSplitBaseline(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QStringDecoder decoder("windows-1252");
+        const QString text = decoder(languageFile());
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * languageFile().size());
+}
+BENCHMARK(BM_DecodeAndSplitBaseline);
+
+void BM_ReadCompleteLanguageFile(benchmark::State &state)
+{
+    MessageCatalog catalog;
+    for (auto _ : state) {
+        catalog.Set_Default_Lang();
+        catalog.applyLanguageFile(languageFile());
+        benchmark::DoNotOptimize(catalog.texts());
+    }
+    state.SetBytesProcessed(state.iterations() * languageFile().size());
+}
+BENCHMARK(BM_ReadCompleteLanguageFile);
+
+} // namespace

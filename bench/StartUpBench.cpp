@@ -1,0 +1,62 @@
+#include "app/AppWindows.h"
+#include "app/ProgramState.h"
+#include "app/SettingsFile.h"
+#include "app/UTarsidoFirmWare.h"
+#include "platform/ProgramRunner.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentPrompts : public Prompts
+{
+public:
+    void error(const QString &) override {}
+    bool question(const QString &) override { return false; }
+    void failure(const QString &) override {}
+    QString saveFileName(const QString &, const QString &) override { return {}; }
+    void openUrl(const QString &) override {}
+};
+
+class IdleRunner : public ProgramRunner
+{
+public:
+    void Start_Program(const QString &, const QStringList &, bool) override {}
+};
+
+// Everything our code does before the main window is shown: folders, settings, catalog with a
+// language file, the remembered configuration, and every window constructed.
+void BM_StartUpUntilMainWindowShown(benchmark::State &state)
+{
+    QTemporaryDir programFolder;
+    {
+        ProgramState setup(programFolder.path());
+        QDir().mkpath(setup.configurationFolder(QStringLiteral("Plant A")));
+        QDir().mkpath(setup.LanguageFolder);
+        setup.settings.ActiveConfigurationName = QStringLiteral("Plant A");
+        setup.settings.LanguageName = QStringLiteral("Italiano");
+        SettingsFile::save(setup.settings, setup.settingsFilePath());
+        QFile language(setup.LanguageFolder + QStringLiteral("/Italiano.lng"));
+        language.open(QIODevice::WriteOnly);
+        for (int i = 0; i < 273; ++i)
+            language.write(QStringLiteral("STR %1 = Testo %1\r\n").arg(i).toLatin1());
+    }
+    SilentPrompts prompts;
+    IdleRunner runner;
+    Services services{prompts, runner};
+    for (auto _ : state) {
+        ProgramState programState(programFolder.path());
+        AppWindows windows(programState, services);
+        benchmark::DoNotOptimize(&windows.main());
+        state.PauseTiming();
+        windows.main().setAttribute(Qt::WA_DontShowOnScreen);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpUntilMainWindowShown)->Unit(benchmark::kMillisecond);
+
+} // namespace

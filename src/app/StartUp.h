@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+struct ProgramState;
+
+// The steps of the main window's creation that need no window, in the order it calls them.
+// Each returns a text for the user when something went wrong, or an empty text.
+namespace StartUp {
+
+// MASTER, PROJECTS and LANGUAGE, one level deep; a folder that cannot be created is passed over.
+void createProgramFolders(const ProgramState &state);
+
+// Reads Tarsido.xml into state.settings; a file that cannot be read leaves the defaults.
+QString loadSettings(ProgramState &state);
+
+// Load_Language for state.settings.LanguageName; an unreadable file leaves the English texts.
+QString loadLanguage(ProgramState &state);
+
+// Opens the remembered configuration when its folder exists and returns whether it did. Otherwise
+// no configuration is open, but the name stays in the settings to be tried again next time.
+bool reopenLastConfiguration(ProgramState &state);
+
+} // namespace StartUp

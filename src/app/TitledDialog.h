@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QWidget;
+struct ProgramState;
+struct Services;
+
+// A dialog with the program's look: a header panel with the product code and a subtitle, and a
+// button panel along the bottom. Every dialog but the About box takes its texts from the catalog
+// in Set_Lang.
+class TitledDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    TitledDialog(ProgramState &state, Services &services, QWidget *parent);
+    virtual void Set_Lang() = 0;
+
+    QWidget *P_Title = nullptr;
+    QLabel *L_SW_Code = nullptr;
+    QLabel *L_SW_Desc = nullptr;
+    QWidget *P_Button = nullptr;
+
+protected:
+    // Fixes the client size and keeps the two panels along the top and the bottom.
+    void setClientSize(int width, int height);
+    void resizeEvent(QResizeEvent *event) override;
+    QString text(int catalogIndex) const;
+
+    ProgramState &m_state;
+    Services &m_services;
+};

@@ -1,0 +1,24 @@
+#include "app/AppWindows.h"
+#include "app/ProgramState.h"
+#include "app/UTarsidoFirmWare.h"
+#include "platform/MessageBoxPrompts.h"
+#include "platform/ProcessProgramRunner.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarsido"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    ProgramState state(QCoreApplication::applicationDirPath());
+    MessageBoxPrompts prompts;
+    ProcessProgramRunner programRunner;
+    Services services{prompts, programRunner};
+
+    AppWindows windows(state, services);
+    windows.main().show();
+    return application.exec();
+}

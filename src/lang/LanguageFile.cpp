@@ -1,0 +1,130 @@
+#include "lang/LanguageFile.h"
+
+#include <QStringDecoder>
+
+namespace LanguageFile {
+
+namespace {
+
+const QChar Pilcrow(0x00B6);
+
+bool isControlOrBlank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+// A decimal integer with an optional sign; anything else, overflow included, is -1.
+int parseIndex(const QString &field)
+{
+    if (field.isEmpty())
+        return -1;
+    bool ok = false;
+    int i = 0;
+    if (field[0] == QLatin1Char('+') || field[0] == QLatin1Char('-'))
+        i = 1;
+    if (i == field.size())
+        return -1;
+    for (int k = i; k < field.size(); ++k) {
+        if (field[k] < QLatin1Char('0') || field[k] > QLatin1Char('9'))
+            return -1;
+    }
+    const int value = field.toInt(&ok, 10);
+    return ok ? value : -1;
+}
+
+} // namespace
+
+QString trimControl(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isControlOrBlank(text[begin]))
+        ++begin;
+    while (end > begin && isControlOrBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QStringList decodeLines(const QByteArray &bytes)
+{
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool littleEndian = bytes.startsWith("\xFF\xFE");
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = decoder(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
+    } else {
+        QStringDecoder decoder("windows-1252");
+        text = decoder.isValid() ? decoder(bytes) : QString::fromLatin1(bytes);
+    }
+
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+Line parseLine(const QString &rawLine, int entryCount)
+{
+    const QString line = trimControl(rawLine);
+    Line result;
+
+    if (line.startsWith(QLatin1String("STR"))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            result.kind = LineKind::NoEquals;
+            return result;
+        }
+        // The index field ends two characters before the "=": the character just before it is the
+        // blank of "STR 5 = text" and never belongs to the index, so "STR 5=text" has no index.
+        const qsizetype fieldLength = equals - 4;
+        const QString field = fieldLength > 0 ? trimControl(line.mid(3, fieldLength)) : QString();
+        result.index = parseIndex(field);
+        if (result.index == -1 && field != QLatin1String("-1")) {
+            result.kind = LineKind::BadIndex;
+            return result;
+        }
+        if (result.index < 0 || result.index >= entryCount) {
+            result.kind = LineKind::IndexOutOfRange;
+            return result;
+        }
+        QString text = trimControl(line.mid(equals + 1));
+        const qsizetype comment = text.indexOf(QLatin1String("/#/"));
+        if (comment >= 0)
+            text = trimControl(text.left(comment));
+        if (text.isEmpty()) {
+            result.kind = LineKind::EmptyText;
+            return result;
+        }
+        // A pilcrow opens a text whose outer blanks count; the next one, or any in an unquoted
+        // text, ends it.
+        if (text.startsWith(Pilcrow))
+            text.remove(0, 1);
+        const qsizetype closing = text.indexOf(Pilcrow);
+        if (closing >= 0)
+            text.truncate(closing);
+        result.kind = LineKind::Entry;
+        result.text = text;
+        return result;
+    }
+
+    if (line.left(9).toUpper() == QLatin1String("//VERSION")) {
+        result.kind = LineKind::Version;
+        result.text = trimControl(line.mid(9));
+    }
+    return result;
+}
+
+} // namespace LanguageFile

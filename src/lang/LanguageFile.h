@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The lines of a language file and what each of them means. Shared by the catalog loader and the
+// translators' check of tarsido-cli, so both read a file the same way.
+namespace LanguageFile {
+
+// Decodes by byte-order mark (UTF-8, UTF-16 LE or BE), Windows-1252 without one, and splits at
+// CR LF, LF or CR.
+QStringList decodeLines(const QByteArray &bytes);
+
+// Removes every leading and trailing character up to U+0020; unlike QString::trimmed it keeps
+// other Unicode spaces, which belong to a text.
+QString trimControl(const QString &text);
+
+enum class LineKind {
+    Entry,          // sets `index` to `text`
+    Version,        // a version line; `text` is its value
+    Other,          // blank, comment or heading
+    NoEquals,       // begins with STR but holds no "="
+    BadIndex,       // the index field is not an integer
+    IndexOutOfRange,
+    EmptyText,      // nothing left after the "=" or before the comment mark
+};
+
+struct Line
+{
+    LineKind kind = LineKind::Other;
+    int index = -1;
+    QString text;
+};
+
+// Classifies one line read from a file; `entryCount` bounds the index.
+Line parseLine(const QString &rawLine, int entryCount);
+
+} // namespace LanguageFile

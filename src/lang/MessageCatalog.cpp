@@ -1,0 +1,66 @@
+#include "lang/MessageCatalog.h"
+
+#include "common/Errors.h"
+#include "lang/DefaultTexts.h"
+#include "lang/LanguageFile.h"
+
+#include "common/FolderNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString MessageCatalog::text(int index) const
+{
+    return m_texts.value(index);
+}
+
+void MessageCatalog::Set_Default_Lang()
+{
+    m_texts = defaultTexts();
+}
+
+void MessageCatalog::Read_Lang_File(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(filePath, QStringLiteral("read the language file"), file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(filePath, QStringLiteral("read the language file"), file.errorString());
+    applyLanguageFile(bytes);
+}
+
+void MessageCatalog::applyLanguageFile(const QByteArray &bytes)
+{
+    bool versionSeen = false;
+    const QStringList lines = LanguageFile::decodeLines(bytes);
+    for (const QString &raw : lines) {
+        const LanguageFile::Line line = LanguageFile::parseLine(raw, m_texts.size());
+        if (line.kind == LanguageFile::LineKind::Entry) {
+            m_texts[line.index] = line.text;
+        } else if (line.kind == LanguageFile::LineKind::Version && !versionSeen) {
+            m_version = line.text;
+            versionSeen = true;
+        }
+    }
+}
+
+void MessageCatalog::Load_Language(const QString &languageFolder, QString &languageName)
+{
+    Set_Default_Lang();
+    m_version = NoVersion;
+    const QDir folder(languageFolder);
+    // The name comes from the settings file, so it must not lead outside the language folder.
+    if (isPlainFileName(languageName)) {
+        const QString path = folder.filePath(languageName + QStringLiteral(".lng"));
+        if (QFileInfo(path).isFile()) {
+            Read_Lang_File(path);
+            return;
+        }
+    }
+    languageName = QStringLiteral("English");
+    const QString englishPath = folder.filePath(QStringLiteral("English.lng"));
+    if (QFileInfo(englishPath).isFile())
+        Read_Lang_File(englishPath);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Catalog indexes read by name. Texts read in one place only may use the plain index with the
+// English text beside it instead.
+namespace Msg {
+constexpr int Begin = 0;
+constexpr int Step1 = 1;
+constexpr int NoConfigurationOpen = 9;       // "None Configuration Opened "
+constexpr int UseStep1ToOpen = 10;           // "Use Step1 to open or create new configuration"
+constexpr int OpenedConfiguration = 11;      // "Opened Configuration of the Converter : "
+constexpr int ProjectNotValid = 18;          // "Error! Project not Valid"
+constexpr int NewVersionAvailable = 19;      // "New Version Available. Click Here for more Details"
+constexpr int Count = 273;
+} // namespace Msg

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts an external program and waits for it to end (Start_Program).
+class ProgramRunner
+{
+public:
+    virtual ~ProgramRunner() = default;
+
+    // Returns when the program has ended or the runner's time limit has passed; a program still
+    // running then is left alone. The caller learns neither whether it started nor how it ended.
+    virtual void Start_Program(const QString &program, const QStringList &arguments, bool hidden) = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+class Prompts;
+class ProgramRunner;
+
+// The seams a window may need, handed to every window together with the program state.
+struct Services
+{
+    Prompts &prompts;
+    ProgramRunner &programRunner;
+};
