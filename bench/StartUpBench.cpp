@@ -2,6 +2,7 @@
 #include "app/ProgramState.h"
 #include "app/SettingsFile.h"
 #include "app/UTarsidoFirmWare.h"
+#include "platform/HttpGet.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -28,6 +29,12 @@ public:
     void Start_Program(const QString &, const QStringList &, bool) override {}
 };
 
+class OfflineHttpGet : public HttpGet
+{
+public:
+    std::optional<QString> get(const QString &) override { return std::nullopt; }
+};
+
 // Everything our code does before the main window is shown: folders, settings, catalog with a
 // language file, the remembered configuration, and every window constructed.
 void BM_StartUpUntilMainWindowShown(benchmark::State &state)
@@ -47,7 +54,8 @@ void BM_StartUpUntilMainWindowShown(benchmark::State &state)
     }
     SilentPrompts prompts;
     IdleRunner runner;
-    Services services{prompts, runner};
+    OfflineHttpGet httpGet;
+    Services services{prompts, runner, httpGet};
     for (auto _ : state) {
         ProgramState programState(programFolder.path());
         AppWindows windows(programState, services);

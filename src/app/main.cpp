@@ -1,6 +1,7 @@
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
 #include "app/UTarsidoFirmWare.h"
+#include "platform/CurlHttpGet.h"
 #include "platform/MessageBoxPrompts.h"
 #include "platform/ProcessProgramRunner.h"
 #include "platform/Services.h"
@@ -16,7 +17,8 @@ int main(int argc, char *argv[])
     ProgramState state(QCoreApplication::applicationDirPath());
     MessageBoxPrompts prompts;
     ProcessProgramRunner programRunner;
-    Services services{prompts, programRunner};
+    CurlHttpGet httpGet;
+    Services services{prompts, programRunner, httpGet};
 
     AppWindows windows(state, services);
     windows.main().show();
