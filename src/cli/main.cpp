@@ -1,4 +1,6 @@
 #include "cli/CliCommand.h"
+#include "cli/DumpCommand.h"
+#include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
 
 #include <QCoreApplication>
@@ -11,7 +13,10 @@ namespace {
 
 const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "commands:\n"
-                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n";
+                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n"
+                          "  image CONFIG_DIR [--output FILE]\n"
+                          "                           builds the configuration image (default CONFIG_DIR/bin/bank.bin)\n"
+                          "  dump FILE [--json]       decodes a configuration image and checks it\n";
 
 } // namespace
 
@@ -25,6 +30,8 @@ int main(int argc, char *argv[])
 
     const std::map<QString, std::function<int(CliContext &)>> commands = {
         {QStringLiteral("lang"), runLangCommand},
+        {QStringLiteral("image"), runImageCommand},
+        {QStringLiteral("dump"), runDumpCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
