@@ -34,8 +34,7 @@ QString dotted(quint32 address)
 }
 
 // The field up to its first zero byte, one character per byte, as the loader stored it.
-template <std::size_t N>
-QString fieldText(const std::array<quint8, N> &field)
+template <std::size_t N> QString fieldText(const std::array<quint8, N> &field)
 {
     QString text;
     for (const quint8 byte : field) {
@@ -201,16 +200,15 @@ void printJson(const QString &path, const DecodedImage &image, QTextStream &out)
     };
     if (image.complete) {
         const TDeviceParameters &p = image.parameters;
-        result.insert(QStringLiteral("parameters"),
-                      QJsonObject{
-                          {QStringLiteral("ipAddress"), dotted(p.SNMP_Manager_IP)},
-                          {QStringLiteral("subnetMask"), dotted(p.SNMP_Manager_SM)},
-                          {QStringLiteral("gateway"), dotted(p.SNMP_Manager_GAT)},
-                          {QStringLiteral("stationName"), fieldText(p.Station_Name)},
-                          {QStringLiteral("slaveAddress"), p.Slave_Address},
-                          {QStringLiteral("bytesIn"), p.Bytes_In},
-                          {QStringLiteral("bytesOut"), p.Bytes_Out},
-                      });
+        result.insert(QStringLiteral("parameters"), QJsonObject{
+                                                        {QStringLiteral("ipAddress"), dotted(p.SNMP_Manager_IP)},
+                                                        {QStringLiteral("subnetMask"), dotted(p.SNMP_Manager_SM)},
+                                                        {QStringLiteral("gateway"), dotted(p.SNMP_Manager_GAT)},
+                                                        {QStringLiteral("stationName"), fieldText(p.Station_Name)},
+                                                        {QStringLiteral("slaveAddress"), p.Slave_Address},
+                                                        {QStringLiteral("bytesIn"), p.Bytes_In},
+                                                        {QStringLiteral("bytesOut"), p.Bytes_Out},
+                                                    });
         QJsonArray records;
         for (int i = 0; i < image.usedRecords(); ++i)
             records.append(recordJson(i, image.requests[std::size_t(i)]));

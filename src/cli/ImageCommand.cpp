@@ -44,7 +44,7 @@ int runImageCommand(CliContext &context)
     try {
         const QDir configuration(folder);
         image.Build_Image(configuration.filePath(QStringLiteral("ParGen.xml")),
-                           configuration.filePath(QStringLiteral("SNMP_Manager.xml")));
+                          configuration.filePath(QStringLiteral("SNMP_Manager.xml")));
         image.Save_Image(filePath);
     } catch (const TarsidoError &error) {
         context.err << error.text() << '\n';

@@ -15,7 +15,7 @@ const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "commands:\n"
                           "  lang FILE.lng [--json]   what a language file changes in the message catalog\n"
                           "  image CONFIG_DIR [--output FILE]\n"
-                          "                           builds the configuration image (default CONFIG_DIR/bin/bank.bin)\n"
+                          "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
                           "  dump FILE [--json]       decodes a configuration image and checks it\n";
 
 } // namespace

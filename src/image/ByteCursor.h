@@ -15,8 +15,7 @@ class ByteWriter
 public:
     ByteWriter(char *data, int size, int position) : m_data(data), m_size(size), m_position(position) {}
 
-    template <class T>
-    void operator()(T value)
+    template <class T> void operator()(T value)
     {
         static_assert(std::is_integral_v<T>, "numbers only");
         using Unsigned = std::make_unsigned_t<T>;
@@ -25,8 +24,7 @@ public:
             putByte(static_cast<quint8>(bits >> (8 * i)));
     }
 
-    template <class T, std::size_t N>
-    void operator()(const std::array<T, N> &values)
+    template <class T, std::size_t N> void operator()(const std::array<T, N> &values)
     {
         for (const T &value : values)
             (*this)(value);
@@ -62,8 +60,7 @@ class ByteReader
 public:
     ByteReader(const char *data, int size, int position) : m_data(data), m_size(size), m_position(position) {}
 
-    template <class T>
-    void operator()(T &value)
+    template <class T> void operator()(T &value)
     {
         static_assert(std::is_integral_v<T>, "numbers only");
         using Unsigned = std::make_unsigned_t<T>;
@@ -73,8 +70,7 @@ public:
         value = static_cast<T>(bits);
     }
 
-    template <class T, std::size_t N>
-    void operator()(std::array<T, N> &values)
+    template <class T, std::size_t N> void operator()(std::array<T, N> &values)
     {
         for (T &value : values)
             (*this)(value);

@@ -34,8 +34,10 @@ public:
     // The image bytes to a device; false when it refused them.
     bool write(QIODevice &device) const;
 
-    // The first ImageLength bytes of the buffer.
+    // The first ImageLength bytes of the buffer: the image of the last complete build.
     QByteArray bytes() const { return ImageBuffer.left(ImageLength); }
+    // The whole buffer, whatever the last write left in it.
+    const QByteArray &buffer() const { return ImageBuffer; }
     int length() const { return ImageLength; }
     // The checksum of the last build, as it stands in the image.
     quint32 checksum() const;

@@ -10,9 +10,9 @@
 
 namespace DeviceValue {
 
-std::optional<qint32> toInt32(const QString &text)
+std::optional<qint32> toInt32(QStringView text)
 {
-    int i = 0;
+    qsizetype i = 0;
     bool negative = false;
     if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
         negative = text[0] == QLatin1Char('-');
@@ -33,25 +33,29 @@ std::optional<qint32> toInt32(const QString &text)
     return static_cast<qint32>(negative ? -magnitude : magnitude);
 }
 
-qint32 toInt32(const QString &text, qint32 defaultValue)
+qint32 toInt32(QStringView text, qint32 defaultValue)
 {
     return toInt32(text).value_or(defaultValue);
 }
 
-QString upperAscii(const QString &text)
+bool isKeyword(QStringView text, QLatin1String keyword)
 {
-    QString result = text;
-    for (QChar &c : result) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - ('a' - 'A'));
+    if (text.size() != keyword.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        if (c != keyword[i].unicode())
+            return false;
     }
-    return result;
+    return true;
 }
 
-QString trimBlanks(const QString &text)
+QStringView trimBlanks(QStringView text)
 {
-    int first = 0;
-    int end = text.size();
+    qsizetype first = 0;
+    qsizetype end = text.size();
     while (first < end && text[first].unicode() <= u' ')
         ++first;
     while (end > first && text[end - 1].unicode() <= u' ')
@@ -59,16 +63,16 @@ QString trimBlanks(const QString &text)
     return text.mid(first, end - first);
 }
 
-quint32 agentAddress(const QString &text)
+quint32 agentAddress(QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    QString rest = text;
+    QStringView rest = text;
     quint32 address = 0;
     for (int part = 0; part < 4; ++part) {
-        QString piece;
+        QStringView piece;
         if (part < 3) {
-            const int dot = rest.indexOf(QLatin1Char('.'));
+            const qsizetype dot = rest.indexOf(QLatin1Char('.'));
             if (dot >= 0) {
                 piece = rest.left(dot);
                 rest = rest.mid(dot + 1);
@@ -87,13 +91,12 @@ quint32 agentAddress(const QString &text)
 
 namespace {
 
+using DeviceValue::isKeyword;
 using DeviceValue::toInt32;
-using DeviceValue::upperAscii;
 
 // One byte per UTF-16 code unit, its low 8 bits, from the field's first byte; a longer text is
 // cut to `maxLength` and the rest of the field is zero.
-template <std::size_t N>
-void storeText(std::array<quint8, N> &field, const QString &text, int maxLength = int(N))
+template <std::size_t N> void storeText(std::array<quint8, N> &field, const QString &text, int maxLength = int(N))
 {
     field.fill(0);
     const int length = std::min({int(text.size()), maxLength, int(N)});
@@ -140,52 +143,51 @@ quint8 versionFlag(const QString &text)
 
 quint8 requestMode(const QString &text)
 {
-    const QString mode = upperAscii(text);
-    if (mode == QLatin1String("GET"))
+    if (isKeyword(text, QLatin1String("GET")))
         return RequestMode::Get;
-    if (mode == QLatin1String("SET"))
+    if (isKeyword(text, QLatin1String("SET")))
         return RequestMode::Set;
     return RequestMode::Other;
 }
 
 bool isYes(const QString &text)
 {
-    return upperAscii(text) == QLatin1String("Y");
+    return isKeyword(text, QLatin1String("Y"));
 }
 
 void fillRequest(const QDomElement &row, TSNMPRequest &request)
 {
-    const auto attribute = [&row](const char *name) { return row.attribute(QLatin1String(name)); };
+    const auto attribute = [&row](const QString &name) { return row.attribute(name); };
     request = TSNMPRequest();
-    request.Agent_Address = DeviceValue::agentAddress(attribute("IP_Address"));
-    request.Request_Flags |= versionFlag(attribute("Version"));
-    storeText(request.Community, attribute("Community_String"), TSNMPRequest::CommunityMaxLength);
-    storeText(request.OID, attribute("OID"));
-    if (upperAscii(attribute("Type")) == QLatin1String("INT"))
+    request.Agent_Address = DeviceValue::agentAddress(attribute(QStringLiteral("IP_Address")));
+    request.Request_Flags |= versionFlag(attribute(QStringLiteral("Version")));
+    storeText(request.Community, attribute(QStringLiteral("Community_String")), TSNMPRequest::CommunityMaxLength);
+    storeText(request.OID, attribute(QStringLiteral("OID")));
+    if (isKeyword(attribute(QStringLiteral("Type")), QLatin1String("INT")))
         request.Request_Flags |= RequestFlag::TypeInt;
-    request.Request_Mode = requestMode(attribute("Mode"));
-    if (isYes(attribute("On_Change")))
+    request.Request_Mode = requestMode(attribute(QStringLiteral("Mode")));
+    if (isYes(attribute(QStringLiteral("On_Change"))))
         request.Request_Flags |= RequestFlag::OnChange;
-    if (isYes(attribute("On_Command")))
+    if (isYes(attribute(QStringLiteral("On_Command"))))
         request.Request_Flags |= RequestFlag::OnCommand;
-    if (isYes(attribute("On_Timer")))
+    if (isYes(attribute(QStringLiteral("On_Timer"))))
         request.Request_Flags |= RequestFlag::OnTimer;
-    request.Time = toInt32(attribute("Time"), 1000);
-    request.Position = low16(toInt32(attribute("Position"), 0));
-    request.Number_Bytes = low8(toInt32(attribute("Number_Bytes"), 1));
-    request.Convert_From = Convert_From_Code(attribute("ConvertFrom"));
+    request.Time = toInt32(attribute(QStringLiteral("Time")), 1000);
+    request.Position = low16(toInt32(attribute(QStringLiteral("Position")), 0));
+    request.Number_Bytes = low8(toInt32(attribute(QStringLiteral("Number_Bytes")), 1));
+    request.Convert_From = Convert_From_Code(attribute(QStringLiteral("ConvertFrom")));
 }
 
 } // namespace
 
 quint8 Convert_From_Code(const QString &text)
 {
-    const QString code = upperAscii(DeviceValue::trimBlanks(text));
-    if (code == QLatin1String("FLOAT"))
+    const QStringView code = DeviceValue::trimBlanks(text);
+    if (isKeyword(code, QLatin1String("FLOAT")))
         return ConvertFrom::Float;
-    if (code == QLatin1String("FLOAT * 10"))
+    if (isKeyword(code, QLatin1String("FLOAT * 10")))
         return ConvertFrom::FloatTimes10;
-    if (code == QLatin1String("FLOAT * 100"))
+    if (isKeyword(code, QLatin1String("FLOAT * 100")))
         return ConvertFrom::FloatTimes100;
     return ConvertFrom::None;
 }
@@ -220,13 +222,14 @@ void Load_SNMP_Requests(const QString &snmpManagerPath, TDeviceParameters &param
         return;
     const QDomDocument document = loadXmlDocument(snmpManagerPath);
 
-    // Only elements are rows: a comment or processing instruction a hand-edited document holds
-    // between them would otherwise become a request for agent 0.0.0.0. A document with more
+    // As in every reader of the documents, a declaration or comment before the root is passed
+    // over. Only elements are rows: a comment or processing instruction a hand-edited document
+    // holds between them would otherwise become a request to agent 0.0.0.0. A document with more
     // enabled rows than the device has records gives the device the first ones.
     const QDomElement root = firstTopLevelElement(document);
     for (QDomElement row = root.firstChildElement(); !row.isNull() && parameters.SNMPRequestCount < table.size();
          row = row.nextSiblingElement()) {
-        if (upperAscii(DeviceValue::trimBlanks(row.attribute(QStringLiteral("Enable")))) != QLatin1String("Y"))
+        if (!isKeyword(DeviceValue::trimBlanks(row.attribute(QStringLiteral("Enable"))), QLatin1String("Y")))
             continue;
         fillRequest(row, table[parameters.SNMPRequestCount]);
         ++parameters.SNMPRequestCount;

@@ -3,6 +3,7 @@
 #include "image/DeviceRecord.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -27,18 +28,18 @@ namespace DeviceValue {
 
 // The whole text as a signed 32-bit decimal number (an optional sign, then digits only), or
 // nothing when it is empty, holds anything else or does not fit.
-std::optional<qint32> toInt32(const QString &text);
-qint32 toInt32(const QString &text, qint32 defaultValue);
+std::optional<qint32> toInt32(QStringView text);
+qint32 toInt32(QStringView text, qint32 defaultValue);
 
-// Upper case of the ASCII letters only, so no locale or special case mapping can turn another
-// character into one of the keywords.
-QString upperAscii(const QString &text);
+// Whether the text, upper-cased, is the upper-case keyword. Only ASCII letters change case, so no
+// locale or full Unicode case mapping can turn another character into a keyword letter.
+bool isKeyword(QStringView text, QLatin1String keyword);
 // Without the control characters and spaces at either end.
-QString trimBlanks(const QString &text);
+QStringView trimBlanks(QStringView text);
 
 // The dotted address as the table editor's address check reads it: four parts, the first three
 // each up to the next dot, the last all that remains; a part that is not a number 0..255 counts
 // as 0. The first part is the most significant byte; an empty text gives 0.
-quint32 agentAddress(const QString &text);
+quint32 agentAddress(QStringView text);
 
 } // namespace DeviceValue

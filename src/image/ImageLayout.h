@@ -5,8 +5,7 @@
 // The order of the fields in the image. The writer and the reader both walk these lists, so the
 // two cannot disagree about where a field lies. `visit` is called once per field, arrays whole.
 
-template <class Request, class Visit>
-void visitRequestFields(Request &request, Visit &&visit)
+template <class Request, class Visit> void visitRequestFields(Request &request, Visit &&visit)
 {
     visit(request.Position);
     visit(request.Reserved);
@@ -21,8 +20,7 @@ void visitRequestFields(Request &request, Visit &&visit)
 }
 
 // Block offsets 0..435.
-template <class Parameters, class Visit>
-void visitParameterHead(Parameters &p, Visit &&visit)
+template <class Parameters, class Visit> void visitParameterHead(Parameters &p, Visit &&visit)
 {
     visit(p.Fixed01);
     visit(p.Fixed02);
@@ -65,8 +63,7 @@ void visitParameterHead(Parameters &p, Visit &&visit)
 }
 
 // Block offsets 1912..2043.
-template <class Parameters, class Visit>
-void visitParameterTail(Parameters &p, Visit &&visit)
+template <class Parameters, class Visit> void visitParameterTail(Parameters &p, Visit &&visit)
 {
     visit(p.Fixed39);
     visit(p.Fixed40);
