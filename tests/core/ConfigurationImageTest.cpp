@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,6 +134,31 @@ TEST_F(ConfigurationImageTest, parameterBlockLayoutHeadGapTailChecksum)
     const QByteArray expected = QByteArray(436, '\xFF') + QByteArray(1476, '\0') + QByteArray(132, '\xFF') +
                                 hex("C8 35 02 00"); // 568 bytes of 255: 144840
     EXPECT_EQ(hexText(block), hexText(expected));
+}
+
+// Where each field of the parameter block and of a request record starts, in the order of the layout.
+TEST_F(ConfigurationImageTest, everyFieldStartsAtItsBlockOffset)
+{
+    const QByteArray zeros(2048, '\0');
+    std::vector<int> starts;
+    ByteReader reader(zeros.constData(), zeros.size(), 0);
+    const auto recordStart = [&](auto &field) {
+        starts.push_back(reader.position());
+        reader(field);
+    };
+    TDeviceParameters parameters;
+    visitParameterHead(parameters, recordStart);
+    reader = ByteReader(zeros.constData(), zeros.size(), 1912);
+    visitParameterTail(parameters, recordStart);
+    EXPECT_EQ(starts, (std::vector<int>{0,   4,   12,  16,  18,  20,  40,  44,  48,  52,  54,   58,  60,  64,
+                                        66,  68,  80,  96,  104, 108, 116, 120, 124, 128, 129,  130, 132, 256,
+                                        260, 304, 316, 320, 324, 352, 364, 368, 372, 416, 1912, 2040}));
+
+    starts.clear();
+    reader = ByteReader(zeros.constData(), zeros.size(), 0);
+    TSNMPRequest request;
+    visitRequestFields(request, recordStart);
+    EXPECT_EQ(starts, (std::vector<int>{0, 2, 4, 8, 24, 120, 124, 125, 126, 127}));
 }
 
 TEST_F(ConfigurationImageTest, recordsFollowEachOtherWithoutPadding)
