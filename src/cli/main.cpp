@@ -1,3 +1,4 @@
+#include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/LangCommand.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "commands:\n"
-                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n";
+                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n"
+                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n";
 
 } // namespace
 
@@ -25,6 +27,7 @@ int main(int argc, char *argv[])
 
     const std::map<QString, std::function<int(CliContext &)>> commands = {
         {QStringLiteral("lang"), runLangCommand},
+        {QStringLiteral("check"), runCheckCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
