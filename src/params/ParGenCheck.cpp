@@ -14,9 +14,11 @@ constexpr int DeviceId = 14;
 constexpr int BytesIn = 16;
 constexpr int BytesOut = 17;
 
-constexpr int IpEntry = 156;      // "Error SNMP Manager!! IP Address 1 must be between 0 and 255", 157 to 159 for 2 to 4
-constexpr int MaskEntry = 160;    // "... SUBNET Mask 1 ...", 161 to 163
-constexpr int GatewayEntry = 164; // "... GATEWAY IP 1 ...", 165 to 167
+// "Error SNMP Manager!! IP Address 1 must be between 0 and 255" and on to 4; the subnet mask
+// ("... SUBNET Mask 1 ...") and the gateway ("... GATEWAY IP 1 ...") follow the same way.
+constexpr int IpEntry = 156;
+constexpr int MaskEntry = 160;
+constexpr int GatewayEntry = 164;
 constexpr int DeviceIdEntry = 260; // "Error PROFIBUS Slave!! ID Device must be between 1 and 125"
 constexpr int BytesInEntry = 261;  // "Error PROFIBUS Slave!! Number Byte Input must be between 0 and 244"
 constexpr int BytesOutEntry = 262; // "Error PROFIBUS Slave!! Number Byte Output must be between 0 and 244"

@@ -3,6 +3,7 @@
 #include "snmp/GridTableModel.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace {
 bool hasChoices(const QModelIndex &index)
@@ -56,4 +57,16 @@ void ComboBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     // A cell whose text is none of the choices keeps it until the user picks one.
     if (combo->currentIndex() >= 0)
         model->setData(index, combo->currentText(), Qt::EditRole);
+}
+
+bool ComboBoxDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    const bool enter = event->type() == QEvent::KeyPress && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return ||
+                                                             static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
+    const bool handled = QStyledItemDelegate::eventFilter(editor, event);
+    // The base class ends the edit with a queued call unless the text needs a fixup it cannot
+    // make; queued behind it, the report comes once the cell holds the new text.
+    if (enter && !handled)
+        QMetaObject::invokeMethod(this, &ComboBoxDelegate::editorEnterPressed, Qt::QueuedConnection);
+    return handled;
 }

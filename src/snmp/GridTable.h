@@ -12,7 +12,7 @@ class GridTable
 {
 public:
     enum class Editor {
-        Fixed,            // the row-number column
+        Fixed, // the row-number column
         Text,
         CheckBox,         // stores "Y" ticked and "N" unticked
         DropDownList,     // only its choices

@@ -4,19 +4,11 @@
 
 void GridView::keyPressEvent(QKeyEvent *event)
 {
-    if (keyPressHandler && keyPressHandler(event->key())) {
+    if (state() != EditingState && keyPressHandler && keyPressHandler(event->key())) {
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
-}
-
-void GridView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    QTableView::closeEditor(editor, hint);
-    // The delegates end an edit with SubmitModelCache only for Enter or Return.
-    if (hint == QAbstractItemDelegate::SubmitModelCache && keyPressHandler)
-        keyPressHandler(Qt::Key_Return);
 }
 
 void GridView::commitAndCloseEditor()

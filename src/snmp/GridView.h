@@ -4,8 +4,8 @@
 #include <functional>
 
 // The table view of an editing grid. Key presses go to the window's handler first, so it can
-// consume Enter; an Enter that ends an in-place edit reaches the handler too, after the edit was
-// committed, since the cell editor takes that key before the view sees it.
+// consume Enter. While a cell editor is open its keys are left to the editor and its delegate,
+// even those the editor passes back up.
 class GridView : public QTableView
 {
     Q_OBJECT
@@ -21,5 +21,4 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 };

@@ -17,22 +17,22 @@ struct ColumnInfo
 using E = GridTable::Editor;
 
 const std::array<ColumnInfo, Count> Columns = {{
-    {"", 193, 40, E::Fixed},                          // "N"
-    {"Enable", 194, 50, E::CheckBox},                 // "Enable"
-    {"IP_Address", 195, 90, E::Text},                 // "IP Address"
-    {"Version", 196, 60, E::DropDownList},            // "Version"
+    {"", 193, 40, E::Fixed},                             // "N"
+    {"Enable", 194, 50, E::CheckBox},                    // "Enable"
+    {"IP_Address", 195, 90, E::Text},                    // "IP Address"
+    {"Version", 196, 60, E::DropDownList},               // "Version"
     {"Community_String", 197, 106, E::EditableDropDown}, // "Community Name"
-    {"OID", 198, 100, E::Text},                       // "OID"
-    {"Type", 199, 65, E::DropDownList},               // "Type"
-    {"Mode", 200, 65, E::DropDownList},               // "Mode"
-    {"On_Change", 201, 75, E::CheckBox},              // "OnChange"
-    {"On_Command", 202, 50, E::CheckBox},             // "OnCMD"
-    {"On_Timer", 203, 65, E::CheckBox},               // "OnTimer"
-    {"Time", 204, 65, E::Text},                       // "Time"
-    {"Position", 205, 75, E::DropDownList},           // "Position"
-    {"Number_Bytes", 206, 75, E::Text},               // "Num Bytes"
-    {"ConvertFrom", 269, 95, E::DropDownList},        // "Convertion"
-    {"Mnemonic", 207, 90, E::Text},                   // "Mnemonic"
+    {"OID", 198, 100, E::Text},                          // "OID"
+    {"Type", 199, 65, E::DropDownList},                  // "Type"
+    {"Mode", 200, 65, E::DropDownList},                  // "Mode"
+    {"On_Change", 201, 75, E::CheckBox},                 // "OnChange"
+    {"On_Command", 202, 50, E::CheckBox},                // "OnCMD"
+    {"On_Timer", 203, 65, E::CheckBox},                  // "OnTimer"
+    {"Time", 204, 65, E::Text},                          // "Time"
+    {"Position", 205, 75, E::DropDownList},              // "Position"
+    {"Number_Bytes", 206, 75, E::Text},                  // "Num Bytes"
+    {"ConvertFrom", 269, 95, E::DropDownList},           // "Convertion"
+    {"Mnemonic", 207, 90, E::Text},                      // "Mnemonic"
 }};
 
 } // namespace

@@ -166,8 +166,8 @@ void SnmpManagerDocument::save(const GridTable &table, const QString &filePath)
     // Refused before the file is touched, since such a document could never be read again.
     const QString unwritable = firstUnwritableCell(table);
     if (!unwritable.isEmpty())
-        throw FileError(filePath, QStringLiteral("write"),
-                        QStringLiteral("%1 holds a control character that an XML document cannot store")
-                            .arg(unwritable));
+        throw FileError(
+            filePath, QStringLiteral("write"),
+            QStringLiteral("%1 holds a control character that an XML document cannot store").arg(unwritable));
     writeFileAtomically(filePath, [&](QIODevice &device) { return write(table, device); });
 }

@@ -12,14 +12,14 @@ namespace SnmpTableCheck {
 
 namespace {
 
-constexpr int ErrorRow = 222;         // "Error row "
-constexpr int BadIpAddress = 223;     // "!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)"
-constexpr int OidEntryBase = 223;     // 224 to 229: the Check_OID codes 1 to 6
-constexpr int BadTime = 230;          // "!! Time must be between 1 and 100000000 ms"
-constexpr int BadNumberBytes = 263;   // "!! Number bytes must be between 0 and 244"
-constexpr int BadPosition = 264;      // "!! Position must be between 0 and "
-constexpr int NoConvertion = 271;     // "!! Convertion not selected"
-constexpr int GetWithoutTimer = 272;  // "!! If Mode equal to Get, OnTimer must be selected"
+constexpr int ErrorRow = 222;        // "Error row "
+constexpr int BadIpAddress = 223;    // "!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)"
+constexpr int OidEntryBase = 223;    // 224 to 229: the Check_OID codes 1 to 6
+constexpr int BadTime = 230;         // "!! Time must be between 1 and 100000000 ms"
+constexpr int BadNumberBytes = 263;  // "!! Number bytes must be between 0 and 244"
+constexpr int BadPosition = 264;     // "!! Position must be between 0 and "
+constexpr int NoConvertion = 271;    // "!! Convertion not selected"
+constexpr int GetWithoutTimer = 272; // "!! If Mode equal to Get, OnTimer must be selected"
 
 constexpr int MaxTime = 100000000;
 constexpr int MaxNumberBytes = 244;

@@ -63,8 +63,10 @@ void TFSNMPManagerAccess::FormCreate()
     for (int column = 0; column < Count; ++column)
         ACG_SNMP->setColumnWidth(column, columnWidth(column));
     ACG_SNMP->keyPressHandler = [this](int key) { return ACG_SNMPKeyPress(key); };
-    connect(ACG_SNMP, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { ACG_SNMPDblClickCell(GridTableModel::tableRow(index), index.column()); });
+    connect(m_delegate, &ComboBoxDelegate::editorEnterPressed, this, [this] { ACG_SNMPKeyPress(Qt::Key_Return); });
+    connect(ACG_SNMP, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        ACG_SNMPDblClickCell(GridTableModel::tableRow(index), index.column());
+    });
     connect(ACG_SNMP->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int column) { ACG_SNMPDblClickCell(0, column); });
 
