@@ -18,8 +18,8 @@ bool arcAbove65535(const QString &arc)
     return !value || *value > 65535;
 }
 
-// Part 1 to 3: the text up to the next dot, the text then continuing after it. No dot left gives
-// an empty part and leaves the text as it is, so "1.2.3" yields 1, 2, empty, 3.
+// Each of the first three parts is the text up to the next dot, the text then going on after it.
+// No dot left gives an empty part and leaves the text as it is, so "1.2.3" yields 1, 2, empty, 3.
 QString takePart(QString &rest)
 {
     const qsizetype dot = rest.indexOf(QLatin1Char('.'));

@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IpCase{"192.168.1.125", false, {192, 168, 1, 125}}, IpCase{"0.0.0.0", false, {0, 0, 0, 0}},
                       IpCase{"255.255.255.255", false, {255, 255, 255, 255}},
                       IpCase{"192.168.1.256", true, {192, 168, 1, 0}},
-                      // Part 3 finds no dot: it is empty and part 4 is "3".
+                      // The third part finds no dot: it is empty and the fourth is "3".
                       IpCase{"1.2.3", true, {1, 2, 0, 3}},
-                      // A fifth part makes part 4 "4.5", not a number.
+                      // A fifth part makes the fourth "4.5", not a number.
                       IpCase{"1.2.3.4.5", true, {1, 2, 3, 0}}, IpCase{"1", true, {0, 0, 0, 1}},
                       IpCase{"a.2.300.4", true, {0, 2, 0, 4}}, IpCase{"1..3.4", true, {1, 0, 3, 4}},
                       IpCase{"1.2.3.", true, {1, 2, 3, 0}}, IpCase{" 1.2.3.4", true, {0, 2, 3, 4}},
