@@ -1,5 +1,7 @@
+#include "app/AppWindows.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
+#include "app/UTarsidoFirmWare.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Services.h"
 #include "snmp/GridTableModel.h"
@@ -19,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -476,6 +479,38 @@ TEST_F(SnmpManagerAccessTest, CancelClosesAtOnceWithoutSaving)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(state.SnmpManagerPath));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SnmpManagerAccessFromMainWindowTest, TheSnmpManagerButtonOpensTheEditorOnTheOpenConfiguration)
+{
+    QTemporaryDir programFolder;
+    ProgramState state(programFolder.path());
+    ScriptedPrompts prompts;
+    IdleRunner runner;
+    Services services{prompts, runner};
+    AppWindows windows(state, services);
+    QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
+    state.openConfiguration(QStringLiteral("Plant"));
+    writeFileBytes(state.SnmpManagerPath, "<SNMP_Agent_Access><row IP_Address=\"10.9.8.7\"/></SNMP_Agent_Access>");
+
+    TFSNMPManagerAccess &editor = windows.snmpManagerAccess();
+    editor.setAttribute(Qt::WA_DontShowOnScreen);
+    bool shown = false;
+    QString loaded;
+    // The modal loop is left at once from inside.
+    QTimer::singleShot(0, &editor, [&] {
+        shown = editor.isVisible();
+        loaded = editor.table().cell(1, IpAddress);
+        editor.reject();
+    });
+    windows.main().Btn_Click(windows.main().Btn_SNMP_Manager_Access);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(loaded, QStringLiteral("10.9.8.7"));
+    EXPECT_FALSE(editor.isVisible());
 }
 
 } // namespace
