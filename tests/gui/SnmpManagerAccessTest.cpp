@@ -173,6 +173,12 @@ TEST_F(SnmpManagerAccessTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
     EXPECT_EQ(cell(1, Enable), QStringLiteral("N"));
     ASSERT_TRUE(model.setData(index(1, OnTimer), QVariant::fromValue(Qt::Checked), Qt::CheckStateRole));
     EXPECT_EQ(cell(1, OnTimer), QStringLiteral("Y"));
+    // The space bar toggles the box through the view and its delegate.
+    dialog->ACG_SNMP->setCurrentIndex(index(2, OnChange));
+    pressKey(dialog->ACG_SNMP, Qt::Key_Space);
+    EXPECT_EQ(cell(2, OnChange), QStringLiteral("Y"));
+    pressKey(dialog->ACG_SNMP, Qt::Key_Space);
+    EXPECT_EQ(cell(2, OnChange), QStringLiteral("N"));
 
     const struct
     {
