@@ -23,9 +23,11 @@ QWidget *ComboBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     combo->setEditable(!onlyChoices);
     if (!onlyChoices)
         combo->setInsertPolicy(QComboBox::NoInsert);
-    connect(combo, &QComboBox::activated, this, [this, combo] {
-        emit const_cast<ComboBoxDelegate *>(this)->commitData(combo);
-        emit const_cast<ComboBoxDelegate *>(this)->closeEditor(combo);
+    // createEditor is const by its signature; the signals belong to this same delegate.
+    auto *delegate = const_cast<ComboBoxDelegate *>(this);
+    connect(combo, &QComboBox::activated, delegate, [delegate, combo] {
+        emit delegate->commitData(combo);
+        emit delegate->closeEditor(combo);
     });
     return combo;
 }
