@@ -1,3 +1,4 @@
+#include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/GsdCommand.h"
@@ -19,7 +20,8 @@ const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "                           writes the PROFIBUS GSD file of a configuration folder\n"
                           "  image CONFIG_DIR [--output FILE]\n"
                           "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
-                          "  dump FILE [--json]       decodes a configuration image and checks it\n";
+                          "  dump FILE [--json]       decodes a configuration image and checks it\n"
+                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n";
 
 } // namespace
 
@@ -36,6 +38,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("lang"), runLangCommand},
         {QStringLiteral("image"), runImageCommand},
         {QStringLiteral("dump"), runDumpCommand},
+        {QStringLiteral("check"), runCheckCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
