@@ -2,7 +2,7 @@
 
 #include "common/Errors.h"
 #include "lang/MessageCatalog.h"
-#include "params/ParGenCheck.h"
+#include "params/ParGenFields.h"
 #include "params/ParGenDocument.h"
 #include "snmp/SnmpByteCounts.h"
 #include "snmp/SnmpColumns.h"
@@ -30,7 +30,7 @@ int runCheckCommand(CliContext &context)
     QStringList failures;
     try {
         const ParGenDocument parGen = ParGenDocument::read(QDir(folder).filePath(QStringLiteral("ParGen.xml")));
-        if (const std::optional<int> entry = parGenFirstFailure(parGenValues(parGen)))
+        if (const std::optional<int> entry = ParGenFields::fromDocument(parGen).firstFault())
             failures.append(catalog.text(*entry));
 
         // The table as the editor holds it after opening: every row reset, then the document.

@@ -1,5 +1,6 @@
 #include "gsd/GsdByteCounts.h"
 
+#include "common/DecimalText.h"
 #include "params/ParGenDocument.h"
 
 #include <QDir>
@@ -10,9 +11,7 @@ const QString OutputElement = QStringLiteral("PROFIBUS_Slave_NB_IN");
 
 qint32 countOf(const ParGenDocument &document, const QString &elementName)
 {
-    bool ok = false;
-    const qint32 value = document.text(elementName).value_or(QString()).toInt(&ok, 10);
-    return ok ? value : 0;
+    return decimalValueOr(document.text(elementName).value_or(QString()), 0);
 }
 
 bool countInRange(qint32 bytes)

@@ -1,5 +1,6 @@
 #include "image/DeviceRecordLoader.h"
 
+#include "common/DecimalText.h"
 #include "common/XmlFile.h"
 #include "params/ParGenDocument.h"
 
@@ -12,25 +13,7 @@ namespace DeviceValue {
 
 std::optional<qint32> toInt32(QStringView text)
 {
-    qsizetype i = 0;
-    bool negative = false;
-    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
-        negative = text[0] == QLatin1Char('-');
-        ++i;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    const qint64 limit = negative ? 2147483648LL : 2147483647LL;
-    qint64 magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return static_cast<qint32>(negative ? -magnitude : magnitude);
+    return decimalValue(text);
 }
 
 qint32 toInt32(QStringView text, qint32 defaultValue)

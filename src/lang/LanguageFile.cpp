@@ -1,5 +1,7 @@
 #include "lang/LanguageFile.h"
 
+#include "common/DecimalText.h"
+
 #include <QStringDecoder>
 
 namespace LanguageFile {
@@ -11,25 +13,6 @@ const QChar Pilcrow(0x00B6);
 bool isControlOrBlank(QChar c)
 {
     return c.unicode() <= 0x20;
-}
-
-// A decimal integer with an optional sign; anything else, overflow included, is -1.
-int parseIndex(QStringView field)
-{
-    if (field.isEmpty())
-        return -1;
-    bool ok = false;
-    qsizetype i = 0;
-    if (field[0] == QLatin1Char('+') || field[0] == QLatin1Char('-'))
-        i = 1;
-    if (i == field.size())
-        return -1;
-    for (qsizetype k = i; k < field.size(); ++k) {
-        if (field[k] < QLatin1Char('0') || field[k] > QLatin1Char('9'))
-            return -1;
-    }
-    const int value = field.toInt(&ok, 10);
-    return ok ? value : -1;
 }
 
 } // namespace
@@ -98,7 +81,7 @@ Line parseLine(const QString &rawLine, int entryCount)
         // blank of "STR 5 = text" and never belongs to the index, so "STR 5=text" has no index.
         const qsizetype fieldLength = equals - 4;
         const QStringView field = fieldLength > 0 ? trimControl(line.mid(3, fieldLength)) : QStringView();
-        result.index = parseIndex(field);
+        result.index = decimalValueOr(field, -1);
         if (result.index == -1 && field != QLatin1String("-1")) {
             result.kind = LineKind::BadIndex;
             return result;

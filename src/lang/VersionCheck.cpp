@@ -1,5 +1,6 @@
 #include "lang/VersionCheck.h"
 
+#include "common/DecimalText.h"
 #include "lang/LanguageFile.h"
 #include "platform/HttpGet.h"
 
@@ -8,23 +9,6 @@ namespace VersionCheck {
 namespace {
 
 const QString NoVersionKnown = QStringLiteral("VER. 0.000");
-
-// A decimal integer with an optional sign, nothing else.
-bool readInteger(const QString &text, int &value)
-{
-    qsizetype first = 0;
-    if (!text.isEmpty() && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')))
-        first = 1;
-    if (first == text.size())
-        return false;
-    for (qsizetype i = first; i < text.size(); ++i) {
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return false;
-    }
-    bool ok = false;
-    value = text.toInt(&ok, 10);
-    return ok;
-}
 
 } // namespace
 
@@ -56,8 +40,7 @@ int Conv_Version(const QString &Ver_str)
         if (position < tail.size())
             digits.append(tail[position]);
     }
-    int value = 0;
-    return readInteger(digits, value) ? value : -1;
+    return decimalValueOr(digits, -1);
 }
 
 bool isNewerVersion(const QString &reply, const QString &runningVersion)

@@ -1,28 +1,9 @@
 #include "params/ParGenFields.h"
 
+#include "common/DecimalText.h"
 #include "params/ParGenDocument.h"
 
 namespace {
-// A decimal number with an optional sign and ASCII digits only. Blanks and other digit scripts
-// are refused, so every text that passes the checks converts the same way for each reader.
-std::optional<int> decimalValue(const QString &text)
-{
-    int start = 0;
-    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')))
-        start = 1;
-    if (start == text.size())
-        return std::nullopt;
-    for (int i = start; i < text.size(); ++i) {
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 bool inRange(const QString &text, int low, int high)
 {
     const std::optional<int> value = decimalValue(text);

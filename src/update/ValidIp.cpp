@@ -1,5 +1,7 @@
 #include "update/ValidIp.h"
 
+#include "common/DecimalText.h"
+
 namespace {
 
 // Takes the part before the first "." of `rest` and leaves the trimmed text after it.
@@ -15,9 +17,8 @@ bool splitOff(QString &rest, QString &part)
 
 bool isByte(const QString &part)
 {
-    bool ok = false;
-    const int value = part.toInt(&ok, 10);
-    return ok && value >= 0 && value <= 255;
+    const std::optional<int> value = decimalValue(part);
+    return value && *value >= 0 && *value <= 255;
 }
 
 } // namespace

@@ -1,9 +1,20 @@
-#include "params/ParGenCheck.h"
 #include "params/ParGenDocument.h"
+#include "params/ParGenFields.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The checks as they meet a document on disk: the texts go through the file format first.
+std::optional<int> firstFaultOfDocument(const QStringList &values)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    EXPECT_TRUE(ParGenDocument::write(values, buffer));
+    buffer.seek(0);
+    return ParGenFields::fromDocument(ParGenDocument::parse(buffer, QStringLiteral("ParGen.xml"))).firstFault();
+}
 
 QStringList defaults()
 {
@@ -13,7 +24,7 @@ QStringList defaults()
     return values;
 }
 
-TEST(ParGenCheckTest, GivesTheEntryOfTheFirstFailingField)
+TEST(ParGenDocumentCheck, GivesTheEntryOfTheFirstFailingField)
 {
     const struct
     {
@@ -51,7 +62,7 @@ TEST(ParGenCheckTest, GivesTheEntryOfTheFirstFailingField)
             values[ParGenDocument::elementNames().indexOf(QString::fromLatin1(name))] = QString::fromLatin1(text);
             description += QStringLiteral("%1=\"%2\" ").arg(name, text);
         }
-        EXPECT_EQ(parGenFirstFailure(values).value_or(0), c.entry) << description.toStdString();
+        EXPECT_EQ(firstFaultOfDocument(values).value_or(0), c.entry) << description.toStdString();
     }
 }
 
