@@ -1,6 +1,7 @@
 #include "cli/LangCommand.h"
 
 #include "common/Errors.h"
+#include "common/TrimControl.h"
 #include "lang/LanguageFile.h"
 #include "lang/MessageCatalog.h"
 
@@ -37,7 +38,7 @@ void printReport(const QByteArray &bytes, const MessageCatalog &catalog, QTextSt
         }
         const QString reason = reasonFor(line.kind);
         if (!reason.isEmpty())
-            out << "line " << (i + 1) << ": " << reason << ": " << LanguageFile::trimControl(lines[i]) << '\n';
+            out << "line " << (i + 1) << ": " << reason << ": " << trimControl(lines[i]) << '\n';
     }
     out << setEntries.size() << " entries set, " << (catalog.count() - setEntries.size()) << " stay English\n";
     out << "version: " << catalog.languageFileVersion() << '\n';

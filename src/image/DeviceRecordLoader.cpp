@@ -1,8 +1,10 @@
 #include "image/DeviceRecordLoader.h"
 
 #include "common/DecimalText.h"
+#include "common/TrimControl.h"
 #include "common/XmlFile.h"
 #include "params/ParGenDocument.h"
+#include "snmp/ValueChecks.h"
 
 #include <QDomElement>
 #include <QFileInfo>
@@ -35,39 +37,12 @@ bool isKeyword(QStringView text, QLatin1String keyword)
     return true;
 }
 
-QStringView trimBlanks(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first].unicode() <= u' ')
-        ++first;
-    while (end > first && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(first, end - first);
-}
-
 quint32 agentAddress(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    QStringView rest = text;
-    quint32 address = 0;
-    for (int part = 0; part < 4; ++part) {
-        QStringView piece;
-        if (part < 3) {
-            const qsizetype dot = rest.indexOf(QLatin1Char('.'));
-            if (dot >= 0) {
-                piece = rest.left(dot);
-                rest = rest.mid(dot + 1);
-            }
-        } else {
-            piece = rest;
-        }
-        const std::optional<qint32> number = toInt32(piece);
-        const bool isOctet = number && *number >= 0 && *number <= 255;
-        address = (address << 8) | (isOctet ? static_cast<quint32>(*number) : 0U);
-    }
-    return address;
+    // Every octet starts at 0, so a text that is empty or partly unreadable still gives an address.
+    quint8 octets[4] = {0, 0, 0, 0};
+    Str_To_IP(text.toString(), octets[0], octets[1], octets[2], octets[3]);
+    return (quint32(octets[0]) << 24) | (quint32(octets[1]) << 16) | (quint32(octets[2]) << 8) | quint32(octets[3]);
 }
 
 } // namespace DeviceValue
@@ -165,7 +140,7 @@ void fillRequest(const QDomElement &row, TSNMPRequest &request)
 
 quint8 Convert_From_Code(const QString &text)
 {
-    const QStringView code = DeviceValue::trimBlanks(text);
+    const QStringView code = trimControl(text);
     if (isKeyword(code, QLatin1String("FLOAT")))
         return ConvertFrom::Float;
     if (isKeyword(code, QLatin1String("FLOAT * 10")))
@@ -212,7 +187,7 @@ void Load_SNMP_Requests(const QString &snmpManagerPath, TDeviceParameters &param
     const QDomElement root = firstTopLevelElement(document);
     for (QDomElement row = root.firstChildElement(); !row.isNull() && parameters.SNMPRequestCount < table.size();
          row = row.nextSiblingElement()) {
-        if (!isKeyword(DeviceValue::trimBlanks(row.attribute(QStringLiteral("Enable"))), QLatin1String("Y")))
+        if (!isKeyword(trimControl(row.attribute(QStringLiteral("Enable"))), QLatin1String("Y")))
             continue;
         fillRequest(row, table[parameters.SNMPRequestCount]);
         ++parameters.SNMPRequestCount;

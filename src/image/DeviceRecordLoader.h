@@ -34,8 +34,6 @@ qint32 toInt32(QStringView text, qint32 defaultValue);
 // Whether the text, upper-cased, is the upper-case keyword. Only ASCII letters change case, so no
 // locale or full Unicode case mapping can turn another character into a keyword letter.
 bool isKeyword(QStringView text, QLatin1String keyword);
-// Without the control characters and spaces at either end.
-QStringView trimBlanks(QStringView text);
 
 // The dotted address as the table editor's address check reads it: four parts, the first three
 // each up to the next dot, the last all that remains; a part that is not a number 0..255 counts

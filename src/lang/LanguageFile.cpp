@@ -1,6 +1,7 @@
 #include "lang/LanguageFile.h"
 
 #include "common/DecimalText.h"
+#include "common/TrimControl.h"
 
 #include <QStringDecoder>
 
@@ -10,28 +11,7 @@ namespace {
 
 const QChar Pilcrow(0x00B6);
 
-bool isControlOrBlank(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
-
 } // namespace
-
-QStringView trimControl(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isControlOrBlank(text[begin]))
-        ++begin;
-    while (end > begin && isControlOrBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-QString trimControl(const QString &text)
-{
-    return trimControl(QStringView(text)).toString();
-}
 
 QStringList decodeLines(const QByteArray &bytes)
 {

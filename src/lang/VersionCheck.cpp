@@ -1,6 +1,7 @@
 #include "lang/VersionCheck.h"
 
 #include "common/DecimalText.h"
+#include "common/TrimControl.h"
 #include "lang/LanguageFile.h"
 #include "platform/HttpGet.h"
 
@@ -30,7 +31,7 @@ QString downloadLinkCaption(const QString &text, const QString &host)
 int Conv_Version(const QString &Ver_str)
 {
     const qsizetype blank = Ver_str.indexOf(QLatin1Char(' '));
-    const QString tail = LanguageFile::trimControl(blank < 0 ? Ver_str : Ver_str.mid(blank + 1));
+    const QString tail = trimControl(blank < 0 ? Ver_str : Ver_str.mid(blank + 1));
     if (tail.isEmpty())
         return -1;
     // The point at the second position is skipped: "2.10" reads as 210, since a version has
@@ -45,7 +46,7 @@ int Conv_Version(const QString &Ver_str)
 
 bool isNewerVersion(const QString &reply, const QString &runningVersion)
 {
-    const QString trimmed = LanguageFile::trimControl(reply);
+    const QString trimmed = trimControl(reply);
     const QString upper = trimmed.toUpper();
     if (upper.isEmpty() || upper == NoVersionKnown)
         return false;

@@ -1,6 +1,7 @@
 #include "support/ConfigurationDocuments.h"
 #include "support/TestFiles.h"
 
+#include "common/TrimControl.h"
 #include "image/DeviceRecordLoader.h"
 
 #include <QTemporaryDir>
@@ -462,9 +463,9 @@ TEST(DeviceValue, keywordsAndTrimTouchOnlyWhatTheyShould)
     // A dotless i or a long s would become "I" or "S" under full case mapping.
     EXPECT_FALSE(DeviceValue::isKeyword(QStringLiteral("\u0131nt"), QLatin1String("INT")));
     EXPECT_FALSE(DeviceValue::isKeyword(QStringLiteral("\u017Fet"), QLatin1String("SET")));
-    EXPECT_EQ(DeviceValue::trimBlanks(QStringLiteral(" \t y \r\n")), QStringLiteral("y"));
-    EXPECT_EQ(DeviceValue::trimBlanks(QStringLiteral("\u00A0y")), QStringLiteral("\u00A0y"));
-    EXPECT_EQ(DeviceValue::trimBlanks(QStringLiteral("  ")), QString());
+    EXPECT_EQ(trimControl(QStringView(u" \t y \r\n")), QStringLiteral("y"));
+    EXPECT_EQ(trimControl(QStringView(u"\u00A0y")), QStringLiteral("\u00A0y"));
+    EXPECT_EQ(trimControl(QStringView(u"  ")), QString());
 }
 
 } // namespace

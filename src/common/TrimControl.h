@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Removes every leading and trailing character up to U+0020 (blanks, tabs, control characters).
+// Unlike QString::trimmed it keeps other Unicode spaces, which belong to a text.
+QStringView trimControl(QStringView text);
+QString trimControl(const QString &text);
