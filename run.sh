@@ -9,6 +9,9 @@ program_folder=${1:-"$HOME/Tarsido"}
 ./scripts/build.sh build
 cmake --install build --prefix "$program_folder" >/dev/null
 echo "Tarsido is installed in $program_folder"
+# Registers the program with the desktop's menus for this user.
+mkdir -p "$HOME/.local/share/applications"
+ln -sf "$program_folder/com.velmora.Tarsido.desktop" "$HOME/.local/share/applications/com.velmora.Tarsido.desktop"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting Tarsido on a virtual display (Xvfb)."

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -28,27 +29,52 @@ const QByteArray &languageFile()
 }
 
 // The floor: decoding the same bytes and splitting them into lines, nothing more.
+void decodeAndSplit()
+{
+    QStringDecoder decoder("windows-1252");
+    const QString text = decoder(languageFile());
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    benchmark::DoNotOptimize(lines);
+}
+
 void BM_DecodeAndSplitBaseline(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QStringDecoder decoder("windows-1252");
-        const QString text = decoder(languageFile());
-        QStringList lines = text.split(QStringLiteral("\r\n"));
-        benchmark::DoNotOptimize(lines);
-    }
+    for (auto _ : state)
+        decodeAndSplit();
     state.SetBytesProcessed(state.iterations() * languageFile().size());
 }
 BENCHMARK(BM_DecodeAndSplitBaseline);
 
+template <typename Work>
+double secondsPerRun(Work work, int runs)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i)
+        work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
+}
+
+// Reports `x_baseline`: the time of a full load over the time of the baseline, both measured
+// in this run interleaved, so a busy machine slows both alike.
 void BM_ReadCompleteLanguageFile(benchmark::State &state)
 {
     MessageCatalog catalog;
-    for (auto _ : state) {
+    const auto load = [&catalog] {
         catalog.Set_Default_Lang();
         catalog.applyLanguageFile(languageFile());
         benchmark::DoNotOptimize(catalog.texts());
+    };
+    double loadSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        load();
+        state.PauseTiming();
+        loadSeconds += secondsPerRun(load, 3);
+        baselineSeconds += secondsPerRun(decodeAndSplit, 3);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * languageFile().size());
+    state.counters["x_baseline"] = loadSeconds / baselineSeconds;
 }
 BENCHMARK(BM_ReadCompleteLanguageFile);
 

@@ -11,6 +11,7 @@
 #include "common/Errors.h"
 #include "config/UNew_Project.h"
 #include "config/UOpenConf.h"
+#include "gsd/GsdFileAction.h"
 #include "lang/Msg.h"
 #include "lang/USoftOptions.h"
 #include "params/UParGen.h"
@@ -292,4 +293,5 @@ void TFTarsidoFirmWare::Update_Device()
 
 void TFTarsidoFirmWare::Create_GSD_File()
 {
+    GsdFileAction::Create_GSD_File(m_state, m_services.prompts);
 }

@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tarsido"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.velmora.Tarsido"));
     QApplication::setQuitOnLastWindowClosed(true);
 
     ProgramState state(QCoreApplication::applicationDirPath());

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/GsdCommand.h"
 #include "cli/LangCommand.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@ namespace {
 
 const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "commands:\n"
+                          "  gsd CONFIG_DIR FILE [--force]\n"
+                          "                           writes the PROFIBUS GSD file of a configuration folder\n"
                           "  lang FILE.lng [--json]   what a language file changes in the message catalog\n";
 
 } // namespace
@@ -24,6 +27,7 @@ int main(int argc, char *argv[])
     err.setEncoding(QStringConverter::Utf8);
 
     const std::map<QString, std::function<int(CliContext &)>> commands = {
+        {QStringLiteral("gsd"), runGsdCommand},
         {QStringLiteral("lang"), runLangCommand},
     };
 

@@ -14,17 +14,17 @@ bool isControlOrBlank(QChar c)
 }
 
 // A decimal integer with an optional sign; anything else, overflow included, is -1.
-int parseIndex(const QString &field)
+int parseIndex(QStringView field)
 {
     if (field.isEmpty())
         return -1;
     bool ok = false;
-    int i = 0;
+    qsizetype i = 0;
     if (field[0] == QLatin1Char('+') || field[0] == QLatin1Char('-'))
         i = 1;
     if (i == field.size())
         return -1;
-    for (int k = i; k < field.size(); ++k) {
+    for (qsizetype k = i; k < field.size(); ++k) {
         if (field[k] < QLatin1Char('0') || field[k] > QLatin1Char('9'))
             return -1;
     }
@@ -34,7 +34,7 @@ int parseIndex(const QString &field)
 
 } // namespace
 
-QString trimControl(const QString &text)
+QStringView trimControl(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -43,6 +43,11 @@ QString trimControl(const QString &text)
     while (end > begin && isControlOrBlank(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
+}
+
+QString trimControl(const QString &text)
+{
+    return trimControl(QStringView(text)).toString();
 }
 
 QStringList decodeLines(const QByteArray &bytes)
@@ -78,7 +83,9 @@ QStringList decodeLines(const QByteArray &bytes)
 
 Line parseLine(const QString &rawLine, int entryCount)
 {
-    const QString line = trimControl(rawLine);
+    // Views all the way down: a whole file is parsed at start-up and on every language switch,
+    // and only the text that ends up in the catalog needs a copy.
+    const QStringView line = trimControl(QStringView(rawLine));
     Line result;
 
     if (line.startsWith(QLatin1String("STR"))) {
@@ -90,7 +97,7 @@ Line parseLine(const QString &rawLine, int entryCount)
         // The index field ends two characters before the "=": the character just before it is the
         // blank of "STR 5 = text" and never belongs to the index, so "STR 5=text" has no index.
         const qsizetype fieldLength = equals - 4;
-        const QString field = fieldLength > 0 ? trimControl(line.mid(3, fieldLength)) : QString();
+        const QStringView field = fieldLength > 0 ? trimControl(line.mid(3, fieldLength)) : QStringView();
         result.index = parseIndex(field);
         if (result.index == -1 && field != QLatin1String("-1")) {
             result.kind = LineKind::BadIndex;
@@ -100,7 +107,7 @@ Line parseLine(const QString &rawLine, int entryCount)
             result.kind = LineKind::IndexOutOfRange;
             return result;
         }
-        QString text = trimControl(line.mid(equals + 1));
+        QStringView text = trimControl(line.mid(equals + 1));
         const qsizetype comment = text.indexOf(QLatin1String("/#/"));
         if (comment >= 0)
             text = trimControl(text.left(comment));
@@ -111,18 +118,18 @@ Line parseLine(const QString &rawLine, int entryCount)
         // A pilcrow opens a text whose outer blanks count; the next one, or any in an unquoted
         // text, ends it.
         if (text.startsWith(Pilcrow))
-            text.remove(0, 1);
+            text = text.mid(1);
         const qsizetype closing = text.indexOf(Pilcrow);
         if (closing >= 0)
-            text.truncate(closing);
+            text = text.left(closing);
         result.kind = LineKind::Entry;
-        result.text = text;
+        result.text = text.toString();
         return result;
     }
 
-    if (line.left(9).toUpper() == QLatin1String("//VERSION")) {
+    if (line.startsWith(QLatin1String("//VERSION"), Qt::CaseInsensitive)) {
         result.kind = LineKind::Version;
-        result.text = trimControl(line.mid(9));
+        result.text = trimControl(line.mid(9)).toString();
     }
     return result;
 }

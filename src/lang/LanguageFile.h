@@ -15,6 +15,7 @@ QStringList decodeLines(const QByteArray &bytes);
 // Removes every leading and trailing character up to U+0020; unlike QString::trimmed it keeps
 // other Unicode spaces, which belong to a text.
 QString trimControl(const QString &text);
+QStringView trimControl(QStringView text);
 
 enum class LineKind {
     Entry,          // sets `index` to `text`

@@ -54,13 +54,13 @@ void MessageCatalog::Load_Language(const QString &languageFolder, QString &langu
     // The name comes from the settings file, so it must not lead outside the language folder.
     if (isPlainFileName(languageName)) {
         const QString path = folder.filePath(languageName + QStringLiteral(".lng"));
-        if (QFileInfo(path).isFile()) {
+        if (QFileInfo::exists(path)) {
             Read_Lang_File(path);
             return;
         }
     }
     languageName = QStringLiteral("English");
     const QString englishPath = folder.filePath(QStringLiteral("English.lng"));
-    if (QFileInfo(englishPath).isFile())
+    if (QFileInfo::exists(englishPath))
         Read_Lang_File(englishPath);
 }

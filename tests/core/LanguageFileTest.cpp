@@ -1,0 +1,194 @@
+#include "support/TestFiles.h"
+#include "common/Errors.h"
+#include "lang/DefaultTexts.h"
+#include "lang/MessageCatalog.h"
+
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LineCase
+{
+    const char *line;
+    int index;            // the entry to look at
+    const char *expected; // nullptr: the entry keeps its English default
+};
+
+class LanguageLineTest : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(LanguageLineTest, AppliesOneLine)
+{
+    const LineCase &c = GetParam();
+    MessageCatalog catalog;
+    catalog.Set_Default_Lang();
+    catalog.applyLanguageFile(QString::fromUtf8(c.line).toUtf8().prepend("\xEF\xBB\xBF"));
+    const QString expected = c.expected ? QString::fromUtf8(c.expected) : defaultTexts()[c.index];
+    EXPECT_EQ(catalog.text(c.index), expected) << c.line;
+    EXPECT_EQ(catalog.count(), 273);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LanguageLineTest,
+    ::testing::Values(LineCase{"STR 5 = Hello", 5, "Hello"},
+                      // The index field stops two characters before "=", so these have none.
+                      LineCase{"STR 5=Hello", 5, nullptr}, LineCase{"STR 5= Hello", 5, nullptr},
+                      LineCase{"STR 12= Hello", 1, "Hello"}, LineCase{"STR 12= Hello", 12, nullptr},
+                      LineCase{"STR 273 = Out", 272, nullptr}, LineCase{"STR -1 = Out", 0, nullptr},
+                      LineCase{"STR abc = Out", 0, nullptr}, LineCase{"str 5 = lower", 5, nullptr},
+                      LineCase{"STR 5 no equals sign", 5, nullptr},
+                      LineCase{"STR 3 = Step 3 /#/ third step", 3, "Step 3"},
+                      LineCase{"STR 3 = /#/ only a comment", 3, nullptr}, LineCase{"STR 3 =", 3, nullptr},
+                      LineCase{"STR 116 = \xC2\xB6 SNMP Manager \xC2\xB6", 116, " SNMP Manager "},
+                      LineCase{"STR 22 = \xC2\xB6\xC2\xB6", 22, ""}, LineCase{"STR 22 = \xC2\xB6", 22, ""},
+                      LineCase{"STR 9 = a\xC2\xB6" "b", 9, "a"},
+                      LineCase{"STR 4 = a = b", 4, "a = b"},
+                      LineCase{"\t  STR 6 = Tabs and blanks around\t ", 6, "Tabs and blanks around"},
+                      LineCase{"STR  7  = Wide field", 7, "Wide field"},
+                      // Only blanks and control characters are trimmed; a no-break space is text.
+                      LineCase{"STR 8 = \xC2\xA0nbsp", 8, "\xC2\xA0nbsp"},
+                      LineCase{"STR 99999999999 = Overflow", 0, nullptr}));
+
+QByteArray encode(const QString &text, const char *encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder(text);
+}
+
+TEST(LanguageFile, LaterLineWinsAndVersionComesFromTheFirstVersionLine)
+{
+    MessageCatalog catalog;
+    catalog.Set_Default_Lang();
+    catalog.applyLanguageFile("//version 2.1\r\nSTR 7 = First\r\n//VERSION 3\r\nSTR 7 = Second\r\n");
+    EXPECT_EQ(catalog.text(7), "Second");
+    EXPECT_EQ(catalog.languageFileVersion(), "2.1");
+
+    MessageCatalog withoutVersion;
+    withoutVersion.Set_Default_Lang();
+    withoutVersion.applyLanguageFile("STR 7 = x\n");
+    EXPECT_EQ(withoutVersion.languageFileVersion(), "NO VER.");
+}
+
+TEST(LanguageFile, EveryEncodingAndLineEndGivesTheSameCatalog)
+{
+    const QString text = QStringLiteral("//VERSION 1.3\r\nSTR 116 = \u00B6 Gestore SNMP \u00B6\r\nSTR 53 = Nessun aggiornamento\r\n"
+                                        "STR 0 = Inizio \u00E8\r\n");
+    QString lf = text;
+    lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString cr = text;
+    cr.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+
+    const QByteArray files[] = {
+        encode(text, "UTF-8"),   encode(text, "UTF-16LE"), encode(text, "UTF-16BE"),
+        QStringEncoder("windows-1252")(text), // pilcrow as the single byte 0xB6, no mark
+        encode(lf, "UTF-8"),     QStringEncoder("windows-1252")(cr),
+    };
+    for (const QByteArray &bytes : files) {
+        MessageCatalog catalog;
+        catalog.Set_Default_Lang();
+        catalog.applyLanguageFile(bytes);
+        EXPECT_EQ(catalog.text(116), " Gestore SNMP ") << bytes.toHex().left(16).toStdString();
+        EXPECT_EQ(catalog.text(53), "Nessun aggiornamento");
+        EXPECT_EQ(catalog.text(0), QStringLiteral("Inizio \u00E8"));
+        EXPECT_EQ(catalog.text(1), "Step 1");
+        EXPECT_EQ(catalog.languageFileVersion(), "1.3");
+    }
+}
+
+TEST(LanguageFile, DefaultsKeepOuterBlanks)
+{
+    MessageCatalog catalog;
+    EXPECT_EQ(catalog.count(), 0);
+    catalog.Set_Default_Lang();
+    ASSERT_EQ(catalog.count(), 273);
+    EXPECT_EQ(catalog.text(116), " SNMP Manager ");
+    EXPECT_EQ(catalog.text(44), " / ");
+    EXPECT_EQ(catalog.text(22), " ");
+    EXPECT_EQ(catalog.text(9), "None Configuration Opened ");
+    EXPECT_EQ(catalog.text(225), "!! OID string can contains only number and \".\"");
+    EXPECT_EQ(catalog.text(272), "!! If Mode equal to Get, OnTimer must be selected");
+}
+
+class LoadLanguageTest : public ::testing::Test
+{
+protected:
+    QString folder() const { return m_dir.path(); }
+    void writeLanguage(const QString &name, const QByteArray &bytes)
+    {
+        writeFileBytes(folder() + QLatin1Char('/') + name + QStringLiteral(".lng"), bytes);
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LoadLanguageTest, ReloadStartsFromTheDefaults)
+{
+    writeLanguage("Italiano", "//VERSION 1.0\nSTR 5 = Passo 5\nSTR 6 = Passo 6\n");
+    writeLanguage("Partial", "STR 5 = Only five\n");
+    MessageCatalog catalog;
+    QString name = "Italiano";
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(catalog.text(6), "Passo 6");
+    EXPECT_EQ(catalog.languageFileVersion(), "1.0");
+
+    name = "Partial";
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(name, "Partial");
+    EXPECT_EQ(catalog.text(5), "Only five");
+    EXPECT_EQ(catalog.text(6), "Step 6");
+    EXPECT_EQ(catalog.languageFileVersion(), "NO VER.");
+}
+
+TEST_F(LoadLanguageTest, LanguageWithoutFileFallsBackToEnglish)
+{
+    MessageCatalog catalog;
+    QString name = "Klingon";
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(name, "English");
+    EXPECT_EQ(catalog.texts(), defaultTexts());
+
+    writeLanguage("English", "//VERSION 7\nSTR 0 = Start\n");
+    name = "Klingon";
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(name, "English");
+    EXPECT_EQ(catalog.text(0), "Start");
+    EXPECT_EQ(catalog.languageFileVersion(), "7");
+}
+
+TEST_F(LoadLanguageTest, NameFromSettingsNeverLeavesTheFolder)
+{
+    QTemporaryDir outside;
+    writeFileBytes(outside.path() + "/Evil.lng", "STR 0 = Outside\n");
+    writeLanguage("English", "STR 0 = Inside\n");
+    const QString relative = QStringLiteral("../") + QFileInfo(outside.path()).fileName() + QStringLiteral("/Evil");
+    for (const QString &unsafe : {relative, QStringLiteral("."), QStringLiteral(".."), QString()}) {
+        MessageCatalog catalog;
+        QString name = unsafe;
+        catalog.Load_Language(folder(), name);
+        EXPECT_EQ(name, "English") << unsafe.toStdString();
+        EXPECT_EQ(catalog.text(0), "Inside") << unsafe.toStdString();
+    }
+}
+
+TEST_F(LoadLanguageTest, UnreadableFileLeavesTheEnglishTextsAndNamesTheFile)
+{
+    writeLanguage("Italiano", "STR 0 = Inizio\n");
+    MessageCatalog catalog;
+    QString name = "Italiano";
+    catalog.Load_Language(folder(), name);
+    // A folder where the language file should be cannot be read as one, even by root.
+    QDir().mkpath(folder() + "/Broken.lng");
+    name = "Broken";
+    try {
+        catalog.Load_Language(folder(), name);
+        FAIL() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_TRUE(error.text().contains("Broken.lng")) << error.what();
+    }
+    EXPECT_EQ(catalog.texts(), defaultTexts());
+    EXPECT_EQ(catalog.languageFileVersion(), "NO VER.");
+}
+
+} // namespace

@@ -1,4 +1,4 @@
-#include "ProgramHarness.h"
+#include "AppHarness.h"
 
 #include "app/PictureButton.h"
 #include "app/Product.h"
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
         program.windows->Change_Language();
     }
 
-    ProgramHarness program;
+    AppHarness program;
 };
 
 TEST_F(AboutBoxTest, FixedTextsAndNoVersionWithoutALanguageFile)

@@ -1,5 +1,5 @@
+#include "AppHarness.h"
 #include "ModalDriver.h"
-#include "ProgramHarness.h"
 
 #include "app/PictureButton.h"
 #include "app/Product.h"
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -50,7 +51,7 @@ protected:
         return QDir(program.projects()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    ProgramHarness program;
+    AppHarness program;
 };
 
 struct Trigger
@@ -102,7 +103,7 @@ TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged
         }
     }
     EXPECT_EQ(projectEntries(), before);
-    EXPECT_FALSE(QFileInfo::exists(program.folder.path() + "/escape"));
+    EXPECT_FALSE(QFileInfo::exists(program.dir.path() + "/escape"));
 }
 
 TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesAndOpensTheConfiguration)
@@ -180,7 +181,7 @@ protected:
     }
     void openInState(const QString &name) { program.state.openConfiguration(name); }
 
-    ProgramHarness program;
+    AppHarness program;
 };
 
 TEST_F(OpenConfTest, ListsTheConfigurationFoldersOnly)
@@ -296,7 +297,7 @@ TEST_F(OpenConfTest, LayoutTextsAndTheListGrowingWithTheWindow)
 
 TEST(ConfigurationDialogs, TextsFollowALanguageChange)
 {
-    ProgramHarness program;
+    AppHarness program;
     program.start();
     writeFileBytes(program.state.LanguageFolder + "/Italiano.lng",
                    "STR 25 = Nuova configurazione\r\nSTR 27 = Nome della nuova configurazione\r\n"

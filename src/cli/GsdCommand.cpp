@@ -1,0 +1,49 @@
+#include "cli/GsdCommand.h"
+
+#include "common/Errors.h"
+#include "gsd/GsdByteCounts.h"
+#include "gsd/GsdFileAction.h"
+#include "gsd/GsdText.h"
+#include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int runGsdCommand(CliContext &context)
+{
+    QStringList arguments = context.arguments;
+    const bool force = arguments.removeAll(QStringLiteral("--force")) > 0;
+    if (arguments.size() != 2 || arguments[0].startsWith(QLatin1String("--")) ||
+        arguments[1].startsWith(QLatin1String("--"))) {
+        context.err << "usage: tarsido-cli gsd CONFIG_DIR FILE [--force]\n";
+        return CliExit::Usage;
+    }
+    const QString parGenPath = QDir(arguments[0]).filePath(QStringLiteral("ParGen.xml"));
+    const QString fileName = GsdFileAction::withGsdExtension(arguments[1]);
+
+    if (!QFileInfo(parGenPath).isFile()) {
+        MessageCatalog catalog;
+        catalog.Set_Default_Lang();
+        context.err << catalog.text(Msg::GsdNeedsParameters) << '\n';
+        return CliExit::Failed;
+    }
+    try {
+        const GsdByteCounts counts = GsdByteCounts::read(parGenPath);
+        const QString problem = counts.rangeProblem(parGenPath);
+        if (!problem.isEmpty()) {
+            context.err << problem << '\n';
+            return CliExit::Failed;
+        }
+        if (QFileInfo::exists(fileName) && !force) {
+            context.err << QDir::toNativeSeparators(fileName) << " already exists; add --force to replace it\n";
+            return CliExit::Failed;
+        }
+        Write_GSD_Text(fileName, counts);
+    } catch (const TarsidoError &error) {
+        context.err << error.text() << '\n';
+        return CliExit::Failed;
+    }
+    context.out << QDir::toNativeSeparators(fileName) << '\n';
+    return CliExit::Ok;
+}

@@ -1,0 +1,127 @@
+#include "support/TestFiles.h"
+#include "app/SettingsFile.h"
+#include "common/Errors.h"
+#include "common/SafeWrite.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ProgramSettings parseText(const QByteArray &xml)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return SettingsFile::parse(buffer, QStringLiteral("Tarsido.xml"));
+}
+
+QByteArray flagsFile(const QByteArray &internet, const QByteArray &update)
+{
+    return "<Conf_Settings><lastinternet><enable_internet>" + internet + "</enable_internet><enable_update>" + update +
+           "</enable_update></lastinternet></Conf_Settings>";
+}
+
+TEST(SettingsFile, OnlyTheTextOneSetsAFlag)
+{
+    const struct
+    {
+        const char *text;
+        bool set;
+    } cases[] = {{"1", true}, {"0", false}, {"true", false}, {"01", false}, {" 1", false}, {"", false}};
+    for (const auto &c : cases) {
+        const ProgramSettings settings = parseText(flagsFile(c.text, c.text));
+        EXPECT_EQ(settings.enable_internet, c.set) << c.text;
+        EXPECT_EQ(settings.versionCheckEnabled(), c.set) << c.text;
+    }
+    EXPECT_FALSE(parseText(flagsFile("1", "0")).versionCheckEnabled());
+    EXPECT_TRUE(parseText(flagsFile("1", "1")).versionCheckEnabled());
+}
+
+TEST(SettingsFile, MissingValuesTakeTheirOwnDefaultsAlone)
+{
+    const ProgramSettings onlyLanguage =
+        parseText("<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>");
+    EXPECT_EQ(onlyLanguage.LanguageName, "Deutsch");
+    EXPECT_EQ(onlyLanguage.ActiveConfigurationName, "");
+    EXPECT_EQ(onlyLanguage.DeviceIpAddress, "192.168.2.205");
+    EXPECT_FALSE(onlyLanguage.enable_internet || onlyLanguage.enable_update || onlyLanguage.enable_jump_field_tables ||
+                 onlyLanguage.Double_Click_Auto_Size);
+
+    // Present but empty is the empty text; the root's name is not checked; the value element
+    // must sit in its own group.
+    const ProgramSettings other = parseText("<Anything><lastipadd><ipaddress></ipaddress></lastipadd>"
+                                            "<lastproj><language>Wrong group</language></lastproj></Anything>");
+    EXPECT_EQ(other.DeviceIpAddress, "");
+    EXPECT_EQ(other.LanguageName, "English");
+    EXPECT_EQ(other.ActiveConfigurationName, "");
+}
+
+TEST(SettingsFile, WritesTheSevenValuesInTheirOrderAndReadsThemBack)
+{
+    ProgramSettings settings;
+    settings.ActiveConfigurationName = QStringLiteral("Plant <A> & \"B\"");
+    settings.DeviceIpAddress = QStringLiteral("10.0.0.7");
+    settings.LanguageName = QStringLiteral("Fran\u00E7ais");
+    settings.enable_update = true;
+    settings.Double_Click_Auto_Size = true;
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(SettingsFile::write(settings, buffer));
+    QByteArray xml = buffer.data();
+    xml.replace(' ', "").replace('\n', "");
+    EXPECT_TRUE(xml.contains("<Conf_Settings><lastproj><projectname>Plant&lt;A&gt;&amp;&quot;B&quot;</projectname></lastproj>"
+                             "<lastipadd><ipaddress>10.0.0.7</ipaddress></lastipadd>"
+                             "<lastlang><language>Fran\xC3\xA7" "ais</language></lastlang>"
+                             "<lastinternet><enable_internet>0</enable_internet><enable_update>1</enable_update>"
+                             "<enable_jump_field_tables>0</enable_jump_field_tables>"
+                             "<Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet></Conf_Settings>"))
+        << xml.toStdString();
+
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(SettingsFile::parse(buffer, "Tarsido.xml"), settings);
+}
+
+TEST(SettingsFile, NotWellFormedNamesFileLineAndColumn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tarsido.xml");
+    writeFileBytes(path, "<Conf_Settings>\n<lastproj>\n</Conf_Settings>");
+    try {
+        SettingsFile::read(path);
+        FAIL() << "no error";
+    } catch (const XmlParseError &error) {
+        EXPECT_EQ(error.filePath(), path);
+        EXPECT_EQ(error.line(), 3);
+        EXPECT_GT(error.column(), 0);
+        EXPECT_TRUE(error.text().contains(path)) << error.what();
+    }
+    EXPECT_EQ(SettingsFile::read(dir.filePath("missing.xml")), ProgramSettings());
+}
+
+TEST(SafeWrite, FailedWriteKeepsThePreviousFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tarsido.xml");
+    writeFileBytes(path, "previous");
+    try {
+        writeFileAtomically(path, [](QIODevice &device) {
+            device.write("half");
+            return false;
+        });
+        FAIL() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.filePath(), path);
+    }
+    EXPECT_EQ(readFileBytes(path), "previous");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tarsido.xml"});
+
+    // A target that cannot be replaced (a folder stands there) fails with the file named.
+    QDir().mkpath(dir.filePath("Blocked.xml"));
+    EXPECT_THROW(SettingsFile::save(ProgramSettings(), dir.filePath("Blocked.xml")), FileError);
+}
+
+} // namespace

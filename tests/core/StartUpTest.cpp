@@ -1,0 +1,90 @@
+#include "support/TestFiles.h"
+#include "app/ProgramState.h"
+#include "app/SettingsFile.h"
+#include "app/StartUp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartUpTest : public ::testing::Test
+{
+protected:
+    void saveSettings(const ProgramSettings &settings)
+    {
+        SettingsFile::save(settings, m_state.settingsFilePath());
+    }
+    QTemporaryDir m_dir;
+    ProgramState m_state{m_dir.path()};
+};
+
+TEST_F(StartUpTest, FirstStartInAnEmptyFolder)
+{
+    StartUp::createProgramFolders(m_state);
+    for (const char *folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+        EXPECT_TRUE(QFileInfo(m_dir.filePath(folder)).isDir()) << folder;
+    EXPECT_EQ(StartUp::loadSettings(m_state), "");
+    EXPECT_EQ(StartUp::loadLanguage(m_state), "");
+    EXPECT_FALSE(StartUp::reopenLastConfiguration(m_state));
+    EXPECT_EQ(m_state.settings, ProgramSettings());
+    EXPECT_EQ(m_state.settings.DeviceIpAddress, "192.168.2.205");
+    EXPECT_EQ(m_state.settings.LanguageName, "English");
+    EXPECT_FALSE(m_state.hasOpenConfiguration());
+    EXPECT_EQ(m_state.text(9), "None Configuration Opened ");
+    EXPECT_FALSE(QFileInfo::exists(m_state.settingsFilePath()));
+}
+
+TEST_F(StartUpTest, ReopensTheRememberedConfigurationOnlyWhenItsFolderExists)
+{
+    StartUp::createProgramFolders(m_state);
+    ProgramSettings settings;
+    settings.ActiveConfigurationName = QStringLiteral("Line 3");
+    saveSettings(settings);
+    StartUp::loadSettings(m_state);
+    EXPECT_FALSE(StartUp::reopenLastConfiguration(m_state));
+    EXPECT_EQ(m_state.settings.ActiveConfigurationName, "Line 3") << "kept to be tried at the next start";
+
+    QDir().mkpath(m_state.configurationFolder("Line 3"));
+    EXPECT_TRUE(StartUp::reopenLastConfiguration(m_state));
+    EXPECT_EQ(m_state.ActiveConfigurationFolder, m_dir.filePath("PROJECTS/Line 3"));
+    EXPECT_EQ(m_state.ParGenPath, m_dir.filePath("PROJECTS/Line 3/ParGen.xml"));
+    EXPECT_EQ(m_state.SnmpManagerPath, m_dir.filePath("PROJECTS/Line 3/SNMP_Manager.xml"));
+}
+
+TEST_F(StartUpTest, RememberedNameNeverLeavesTheProjectsFolder)
+{
+    StartUp::createProgramFolders(m_state);
+    QDir().mkpath(m_dir.filePath("Outside"));
+    QDir().mkpath(m_state.configurationFolder("A"));
+    for (const char *name : {"../Outside", ".", "..", "A/../A", "/tmp"}) {
+        m_state.settings.ActiveConfigurationName = QString::fromUtf8(name);
+        EXPECT_FALSE(StartUp::reopenLastConfiguration(m_state)) << name;
+        EXPECT_FALSE(m_state.hasOpenConfiguration()) << name;
+    }
+}
+
+TEST_F(StartUpTest, UnreadableSettingsStartOnTheDefaultsAndSayWhichFile)
+{
+    StartUp::createProgramFolders(m_state);
+    ProgramSettings settings;
+    settings.LanguageName = "Deutsch";
+    saveSettings(settings);
+    writeFileBytes(m_state.settingsFilePath(), "<Conf_Settings><lastlang>");
+    m_state.settings.LanguageName = "Deutsch";
+    const QString problem = StartUp::loadSettings(m_state);
+    EXPECT_TRUE(problem.contains(m_state.settingsFilePath())) << problem.toStdString();
+    EXPECT_EQ(m_state.settings, ProgramSettings());
+}
+
+TEST_F(StartUpTest, MissingLanguageFileIsStoredAsEnglish)
+{
+    StartUp::createProgramFolders(m_state);
+    m_state.settings.LanguageName = "Deutsch";
+    EXPECT_EQ(StartUp::loadLanguage(m_state), "");
+    EXPECT_EQ(m_state.settings.LanguageName, "English");
+}
+
+} // namespace

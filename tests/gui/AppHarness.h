@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/AppWindows.h"
+#include "app/ProgramState.h"
+#include "app/UTarsidoFirmWare.h"
+#include "platform/Services.h"
+#include "support/FakeProgramRunner.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+// The whole program over a temporary program folder, with every seam replaced by a test double.
+// Prepare files first, then start().
+class AppHarness
+{
+public:
+    AppHarness() : state(dir.path()) {}
+
+    AppWindows &start()
+    {
+        windows = std::make_unique<AppWindows>(state, services);
+        return *windows;
+    }
+    TFTarsidoFirmWare &main() { return windows->main(); }
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+    QString projects() const { return state.ProjectsFolder; }
+    void makeConfiguration(const QString &name) const { QDir().mkpath(state.configurationFolder(name)); }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    ScriptedPrompts prompts;
+    FakeProgramRunner runner;
+    Services services{prompts, runner};
+    std::unique_ptr<AppWindows> windows;
+};
