@@ -2,6 +2,7 @@
 #include "app/ProgramState.h"
 #include "app/SettingsFile.h"
 #include "app/UTarsidoFirmWare.h"
+#include "platform/EchoClient.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -25,7 +26,14 @@ public:
 class IdleRunner : public ProgramRunner
 {
 public:
-    void Start_Program(const QString &, const QStringList &, bool) override {}
+    QString Start_Program(const QString &, const QStringList &, bool) override { return {}; }
+};
+
+class SilentEchoClient : public EchoClient
+{
+public:
+    void sendRequest(const QString &, const QByteArray &) override {}
+    std::optional<int> takeReply() override { return 0; }
 };
 
 // Everything our code does before the main window is shown: folders, settings, catalog with a
@@ -47,7 +55,8 @@ void BM_StartUpUntilMainWindowShown(benchmark::State &state)
     }
     SilentPrompts prompts;
     IdleRunner runner;
-    Services services{prompts, runner};
+    SilentEchoClient echoClient;
+    Services services{prompts, runner, echoClient};
     for (auto _ : state) {
         ProgramState programState(programFolder.path());
         AppWindows windows(programState, services);

@@ -1,6 +1,7 @@
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
 #include "app/UTarsidoFirmWare.h"
+#include "platform/IcmpEchoClient.h"
 #include "platform/MessageBoxPrompts.h"
 #include "platform/ProcessProgramRunner.h"
 #include "platform/Services.h"
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
     ProgramState state(QCoreApplication::applicationDirPath());
     MessageBoxPrompts prompts;
     ProcessProgramRunner programRunner;
-    Services services{prompts, programRunner};
+    IcmpEchoClient echoClient;
+    Services services{prompts, programRunner, echoClient};
 
     AppWindows windows(state, services);
     windows.main().show();

@@ -26,9 +26,9 @@ const QStringList &ParGenDocument::elementNames()
 QString ParGenDocument::defaultValue(const QString &elementName)
 {
     static const QStringList defaults = {
-        QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("0"),           QStringLiteral("10"),
-        QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"),         QStringLiteral("0"),
-        QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("0"),           QStringLiteral("1"),
+        QStringLiteral("192"), QStringLiteral("168"),         QStringLiteral("0"),   QStringLiteral("10"),
+        QStringLiteral("255"), QStringLiteral("255"),         QStringLiteral("255"), QStringLiteral("0"),
+        QStringLiteral("192"), QStringLiteral("168"),         QStringLiteral("0"),   QStringLiteral("1"),
         QStringLiteral("0"),   QStringLiteral("devicename1"), QStringLiteral("10"),  QStringLiteral("0"),
         QStringLiteral("244"), QStringLiteral("244"),
     };
@@ -41,8 +41,7 @@ ParGenDocument ParGenDocument::parse(QIODevice &device, const QString &filePathF
     ParGenDocument result;
     // The root's name is not checked; leading declarations and comments are passed over.
     const QDomElement root = firstTopLevelElement(document);
-    for (QDomElement element = root.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement()) {
+    for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         if (!result.m_texts.contains(element.tagName()))
             result.m_texts.insert(element.tagName(), element.text());
     }
@@ -72,13 +71,42 @@ QString ParGenDocument::textOrDefault(const QString &elementName) const
     return text(elementName).value_or(defaultValue(elementName));
 }
 
+namespace {
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML 1.0 cannot carry most control characters, U+FFFE or U+FFFF; the stream writer either fails
+// on them or leaves a file that no reader accepts, so they are left out (a lone surrogate arrives
+// here as U+FFFD already). A carriage return goes out as a reference, since a parser hands a
+// literal one back as a line feed.
+void writeValueElement(QXmlStreamWriter &xml, const QString &name, const QString &value)
+{
+    xml.writeStartElement(name);
+    QString run;
+    for (const char32_t c : value.toUcs4()) {
+        if (c == 0xD) {
+            xml.writeCharacters(run);
+            run.clear();
+            xml.writeEntityReference(QStringLiteral("#13"));
+        } else if (isXmlCharacter(c)) {
+            run.append(QString::fromUcs4(&c, 1));
+        }
+    }
+    xml.writeCharacters(run);
+    xml.writeEndElement();
+}
+} // namespace
+
 bool ParGenDocument::write(const QStringList &values, QIODevice &device)
 {
     QXmlStreamWriter xml(&device);
     xml.writeStartElement(RootName);
     const QStringList &names = elementNames();
     for (int i = 0; i < names.size(); ++i)
-        xml.writeTextElement(names[i], values.value(i));
+        writeValueElement(xml, names[i], values.value(i));
     xml.writeEndElement();
     xml.writeComment(VersionComment);
     return !xml.hasError();

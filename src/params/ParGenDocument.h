@@ -29,8 +29,9 @@ public:
     // The text, or the editor's default when the element is missing.
     QString textOrDefault(const QString &elementName) const;
 
-    // `values` holds the 18 texts in elementNames() order. write() returns false when the device
-    // failed; save() replaces the file only when everything was written and throws FileError.
+    // `values` holds the 18 texts in elementNames() order; characters XML 1.0 cannot hold are left
+    // out. write() returns false when the device failed; save() replaces the file only when
+    // everything was written and throws FileError.
     static bool write(const QStringList &values, QIODevice &device);
     static void save(const QStringList &values, const QString &filePath);
 

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,7 +32,7 @@ ProcessProgramRunner::ProcessProgramRunner(std::chrono::milliseconds limit) : m_
 {
 }
 
-void ProcessProgramRunner::Start_Program(const QString &program, const QStringList &arguments, bool hidden)
+QString ProcessProgramRunner::Start_Program(const QString &program, const QStringList &arguments, bool hidden)
 {
     const QByteArray programPath = QFile::encodeName(program);
     std::vector<QByteArray> encoded;
@@ -56,7 +57,7 @@ void ProcessProgramRunner::Start_Program(const QString &program, const QStringLi
     const int started = posix_spawn(&pid, programPath.constData(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0)
-        return;
+        return QString::fromLocal8Bit(std::strerror(started));
 
     QElapsedTimer clock;
     clock.start();
@@ -64,10 +65,10 @@ void ProcessProgramRunner::Start_Program(const QString &program, const QStringLi
         int status = 0;
         const pid_t result = waitpid(pid, &status, WNOHANG);
         if (result == pid || (result < 0 && errno != EINTR))
-            return;
+            return {};
         if (clock.elapsed() >= m_limit.count()) {
             reapWhenEnded(pid);
-            return;
+            return {};
         }
         std::this_thread::sleep_for(PollInterval);
     }

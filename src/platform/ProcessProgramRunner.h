@@ -14,7 +14,7 @@ public:
 
     explicit ProcessProgramRunner(std::chrono::milliseconds limit = DefaultLimit);
 
-    void Start_Program(const QString &program, const QStringList &arguments, bool hidden) override;
+    QString Start_Program(const QString &program, const QStringList &arguments, bool hidden) override;
 
 private:
     std::chrono::milliseconds m_limit;

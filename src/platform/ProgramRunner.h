@@ -10,6 +10,7 @@ public:
     virtual ~ProgramRunner() = default;
 
     // Returns when the program has ended or the runner's time limit has passed; a program still
-    // running then is left alone. The caller learns neither whether it started nor how it ended.
-    virtual void Start_Program(const QString &program, const QStringList &arguments, bool hidden) = 0;
+    // running then is left alone. The result is the reason the program could not be started, and
+    // empty once it was started; how it ended is not reported.
+    [[nodiscard]] virtual QString Start_Program(const QString &program, const QStringList &arguments, bool hidden) = 0;
 };

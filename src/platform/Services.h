@@ -1,5 +1,6 @@
 #pragma once
 
+class EchoClient;
 class Prompts;
 class ProgramRunner;
 
@@ -8,4 +9,5 @@ struct Services
 {
     Prompts &prompts;
     ProgramRunner &programRunner;
+    EchoClient &echoClient;
 };

@@ -4,7 +4,8 @@
 #include "app/ProgramState.h"
 #include "app/UTarsidoFirmWare.h"
 #include "platform/Services.h"
-#include "support/FakeProgramRunner.h"
+#include "support/FakeEchoClient.h"
+#include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -31,7 +32,8 @@ public:
     QTemporaryDir dir;
     ProgramState state;
     ScriptedPrompts prompts;
-    FakeProgramRunner runner;
-    Services services{prompts, runner};
+    RecordingProgramRunner runner;
+    FakeEchoClient echoClient;
+    Services services{prompts, runner, echoClient};
     std::unique_ptr<AppWindows> windows;
 };

@@ -1,18 +1,11 @@
-#include "support/ScriptedPrompts.h"
+#include "AppHarness.h"
 #include "support/TestFiles.h"
 
-#include "app/AppWindows.h"
 #include "app/PictureButton.h"
-#include "app/ProgramState.h"
-#include "app/UTarsidoFirmWare.h"
 #include "params/ParGenDocument.h"
-#include "platform/ProgramRunner.h"
-#include "platform/Services.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -23,33 +16,23 @@ const QString MissingParametersText =
     QStringLiteral("Error! Please set the Set Communication Parameter before to create the GSD file");
 const QString OverwriteText = QStringLiteral("File already exists! Do you want to overwrite the file?");
 
-class NoProgramRunner : public ProgramRunner
-{
-public:
-    void Start_Program(const QString &program, const QStringList &, bool) override
-    {
-        ADD_FAILURE() << "unexpected program start: " << program.toStdString();
-    }
-};
-
 class GsdButtonTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_programFolder.isValid());
-        m_state = std::make_unique<ProgramState>(m_programFolder.path());
-        m_windows = std::make_unique<AppWindows>(*m_state, m_services);
-        ASSERT_TRUE(QDir().mkpath(m_state->configurationFolder(QStringLiteral("Plant"))));
-        m_state->openConfiguration(QStringLiteral("Plant"));
-        m_outFolder = m_programFolder.filePath(QStringLiteral("out"));
+        m_app.start();
+        ASSERT_TRUE(QDir().mkpath(m_app.state.configurationFolder(QStringLiteral("Plant"))));
+        m_app.state.openConfiguration(QStringLiteral("Plant"));
+        m_outFolder = m_app.path(QStringLiteral("out"));
         ASSERT_TRUE(QDir().mkpath(m_outFolder));
     }
 
     void TearDown() override
     {
-        m_windows.reset();
-        EXPECT_TRUE(m_prompts.allExpectedShown());
+        EXPECT_TRUE(m_app.runner.starts().isEmpty());
+        m_app.windows.reset();
+        EXPECT_TRUE(m_app.prompts.allExpectedShown());
     }
 
     void saveParameters(const QString &nbOut, const QString &nbIn)
@@ -59,42 +42,37 @@ protected:
             values.append(ParGenDocument::defaultValue(name));
         values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_OUT"))] = nbOut;
         values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_IN"))] = nbIn;
-        ParGenDocument::save(values, m_state->ParGenPath);
+        ParGenDocument::save(values, m_app.state.ParGenPath);
     }
 
-    void pressGsdButton() { m_windows->main().Btn_PROFIBUS_GSD->click(); }
+    void pressGsdButton() { m_app.main().Btn_PROFIBUS_GSD->click(); }
 
     QString outPath(const QString &name) const { return m_outFolder + QLatin1Char('/') + name; }
     QStringList outFiles() const { return QDir(m_outFolder).entryList(QDir::Files | QDir::Hidden); }
     QStringList configurationFiles() const
     {
-        return QDir(m_state->ActiveConfigurationFolder).entryList(QDir::Files | QDir::Hidden);
+        return QDir(m_app.state.ActiveConfigurationFolder).entryList(QDir::Files | QDir::Hidden);
     }
 
-    QTemporaryDir m_programFolder;
-    ScriptedPrompts m_prompts;
-    NoProgramRunner m_runner;
-    Services m_services{m_prompts, m_runner};
-    std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<AppWindows> m_windows;
+    AppHarness m_app;
     QString m_outFolder;
 };
 
 TEST_F(GsdButtonTest, WithoutParametersShowsEntry268AndWritesNothing)
 {
-    m_prompts.expect(Kind::Error);
+    m_app.prompts.expect(Kind::Error);
     pressGsdButton();
-    EXPECT_EQ(m_prompts.texts(), QStringList{MissingParametersText});
+    EXPECT_EQ(m_app.prompts.texts(), QStringList{MissingParametersText});
     EXPECT_TRUE(configurationFiles().isEmpty());
 }
 
 TEST_F(GsdButtonTest, CancelInTheSaveDialogWritesNothing)
 {
     saveParameters(QStringLiteral("100"), QStringLiteral("20"));
-    m_prompts.expect(Kind::SaveFileName, QString());
+    m_app.prompts.expect(Kind::SaveFileName, QString());
     pressGsdButton();
-    EXPECT_EQ(m_prompts.texts(Kind::SaveFileName), QStringList{m_state->ActiveConfigurationFolder + "|" + Filter});
-    EXPECT_EQ(m_prompts.shown().size(), 1u);
+    EXPECT_EQ(m_app.prompts.texts(Kind::SaveFileName), QStringList{m_app.state.ActiveConfigurationFolder + "|" + Filter});
+    EXPECT_EQ(m_app.prompts.shown().size(), 1u);
     EXPECT_EQ(configurationFiles(), QStringList{QStringLiteral("ParGen.xml")});
     EXPECT_TRUE(outFiles().isEmpty());
 }
@@ -115,11 +93,11 @@ TEST_F(GsdButtonTest, WritesTheChosenFileWithGsdAddedUnlessItEndsInIt)
         {"notes.txt", "notes.txt.gsd"},
     };
     for (const Case &c : cases) {
-        m_prompts.expect(Kind::SaveFileName, outPath(QLatin1String(c.chosen)));
+        m_app.prompts.expect(Kind::SaveFileName, outPath(QLatin1String(c.chosen)));
         pressGsdButton();
         EXPECT_EQ(readFileBytes(outPath(QLatin1String(c.written))), expected) << c.chosen;
     }
-    EXPECT_EQ(m_prompts.shown().size(), std::size(cases)) << "no other prompt";
+    EXPECT_EQ(m_app.prompts.shown().size(), std::size(cases)) << "no other prompt";
     EXPECT_EQ(outFiles().size(), std::size(cases));
 }
 
@@ -129,13 +107,13 @@ TEST_F(GsdButtonTest, AnExistingFileIsReplacedOnlyAfterYes)
     const QString target = outPath(QStringLiteral("device.gsd"));
     writeFileBytes(target, "previous");
 
-    m_prompts.expect(Kind::SaveFileName, outPath(QStringLiteral("device"))).expectQuestion(false);
+    m_app.prompts.expect(Kind::SaveFileName, outPath(QStringLiteral("device"))).expectQuestion(false);
     pressGsdButton();
-    EXPECT_EQ(m_prompts.texts(Kind::Question), QStringList{OverwriteText});
+    EXPECT_EQ(m_app.prompts.texts(Kind::Question), QStringList{OverwriteText});
     EXPECT_EQ(readFileBytes(target), QByteArray("previous"));
     EXPECT_EQ(outFiles(), QStringList{QStringLiteral("device.gsd")});
 
-    m_prompts.expect(Kind::SaveFileName, target).expectQuestion(true);
+    m_app.prompts.expect(Kind::SaveFileName, target).expectQuestion(true);
     pressGsdButton();
     EXPECT_EQ(readFileBytes(target), readFileBytes(fixturePath(QStringLiteral("gsd/out0_in10.gsd"))));
     EXPECT_EQ(outFiles(), QStringList{QStringLiteral("device.gsd")});
@@ -145,9 +123,9 @@ TEST_F(GsdButtonTest, AFileThatCannotBeWrittenIsReportedWithItsPath)
 {
     saveParameters(QStringLiteral("100"), QStringLiteral("20"));
     const QString target = outPath(QStringLiteral("missing/device.gsd"));
-    m_prompts.expect(Kind::SaveFileName, target).expect(Kind::Failure);
+    m_app.prompts.expect(Kind::SaveFileName, target).expect(Kind::Failure);
     pressGsdButton();
-    const QStringList failures = m_prompts.texts(Kind::Failure);
+    const QStringList failures = m_app.prompts.texts(Kind::Failure);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(target))) << failures[0].toStdString();
     EXPECT_TRUE(outFiles().isEmpty());
@@ -166,11 +144,11 @@ TEST_F(GsdButtonTest, UnusableParametersAreReportedBeforeTheSaveDialog)
         {"<Par_Gen><PROFIBUS_Slave_NB_IN>-1</PROFIBUS_Slave_NB_IN></Par_Gen>", "PROFIBUS_Slave_NB_IN"},
     };
     for (const Case &c : cases) {
-        writeFileBytes(m_state->ParGenPath, c.parGen);
-        m_prompts.clear();
-        m_prompts.expect(Kind::Failure);
+        writeFileBytes(m_app.state.ParGenPath, c.parGen);
+        m_app.prompts.clear();
+        m_app.prompts.expect(Kind::Failure);
         pressGsdButton();
-        const QStringList texts = m_prompts.texts();
+        const QStringList texts = m_app.prompts.texts();
         ASSERT_EQ(texts.size(), 1) << c.mentioned;
         EXPECT_TRUE(texts[0].contains(QLatin1String(c.mentioned))) << texts[0].toStdString();
     }
@@ -179,8 +157,8 @@ TEST_F(GsdButtonTest, UnusableParametersAreReportedBeforeTheSaveDialog)
 
 TEST_F(GsdButtonTest, MissingOrNonNumericCountsGiveAStationWithoutModules)
 {
-    writeFileBytes(m_state->ParGenPath, "<Par_Gen><PROFIBUS_Slave_NB_IN>many</PROFIBUS_Slave_NB_IN></Par_Gen>");
-    m_prompts.expect(Kind::SaveFileName, outPath(QStringLiteral("empty")));
+    writeFileBytes(m_app.state.ParGenPath, "<Par_Gen><PROFIBUS_Slave_NB_IN>many</PROFIBUS_Slave_NB_IN></Par_Gen>");
+    m_app.prompts.expect(Kind::SaveFileName, outPath(QStringLiteral("empty")));
     pressGsdButton();
     EXPECT_EQ(readFileBytes(outPath(QStringLiteral("empty.gsd"))),
               readFileBytes(fixturePath(QStringLiteral("gsd/out0_in0.gsd"))));

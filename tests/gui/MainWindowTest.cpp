@@ -66,7 +66,7 @@ TEST(MainWindow, StepsTwoToFiveRefuseWhileNoConfigurationIsOpen)
         EXPECT_TRUE(button->isEnabled());
     }
     EXPECT_EQ(app.prompts.texts(Kind::Error), QStringList(4, "Error! Project not Valid"));
-    EXPECT_TRUE(app.runner.starts.empty());
+    EXPECT_TRUE(app.runner.starts().isEmpty());
 }
 
 TEST(MainWindow, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)

@@ -1,0 +1,32 @@
+#include "update/ValidIp.h"
+
+namespace {
+
+// Takes the part before the first "." of `rest` and leaves the trimmed text after it.
+bool splitOff(QString &rest, QString &part)
+{
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    part = rest.left(dot).trimmed();
+    rest = rest.mid(dot + 1).trimmed();
+    return true;
+}
+
+bool isByte(const QString &part)
+{
+    bool ok = false;
+    const int value = part.toInt(&ok, 10);
+    return ok && value >= 0 && value <= 255;
+}
+
+} // namespace
+
+bool Valid_IP(const QString &IP, QString &ip1, QString &ip2, QString &ip3, QString &ip4)
+{
+    QString rest = IP.trimmed();
+    if (!splitOff(rest, ip1) || !splitOff(rest, ip2) || !splitOff(rest, ip3))
+        return false;
+    ip4 = rest;
+    return isByte(ip1) && isByte(ip2) && isByte(ip3) && isByte(ip4);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ProgramRunner.h"
+
+#include <QList>
+
+// Records every start instead of starting anything; answers with a start failure when told to.
+class RecordingProgramRunner : public ProgramRunner
+{
+public:
+    struct Start
+    {
+        QString program;
+        QStringList arguments;
+        bool hidden;
+    };
+
+    void failWith(const QString &reason) { m_failure = reason; }
+    const QList<Start> &starts() const { return m_starts; }
+
+    QString Start_Program(const QString &program, const QStringList &arguments, bool hidden) override
+    {
+        m_starts.append({program, arguments, hidden});
+        return m_failure;
+    }
+
+private:
+    QString m_failure;
+    QList<Start> m_starts;
+};
