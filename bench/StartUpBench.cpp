@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/UTarsidoFirmWare.h"
 #include "platform/EchoClient.h"
+#include "platform/HttpGet.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -36,6 +37,12 @@ public:
     std::optional<int> takeReply() override { return 0; }
 };
 
+class OfflineHttpGet : public HttpGet
+{
+public:
+    std::optional<QString> get(const QString &) override { return std::nullopt; }
+};
+
 // Everything our code does before the main window is shown: folders, settings, catalog with a
 // language file, the remembered configuration, and every window constructed.
 void BM_StartUpUntilMainWindowShown(benchmark::State &state)
@@ -56,7 +63,8 @@ void BM_StartUpUntilMainWindowShown(benchmark::State &state)
     SilentPrompts prompts;
     IdleRunner runner;
     SilentEchoClient echoClient;
-    Services services{prompts, runner, echoClient};
+    OfflineHttpGet httpGet;
+    Services services{prompts, runner, echoClient, httpGet};
     for (auto _ : state) {
         ProgramState programState(programFolder.path());
         AppWindows windows(programState, services);

@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh build
 cmake --build build --target tarsido_screenshots
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    build/tools/screenshots/tarsido_screenshots docs/screenshots tools/screenshots/Italiano.lng
+    build/tools/screenshots/tarsido_screenshots docs/screenshots lang/Italiano.lng

@@ -16,7 +16,7 @@ AppWindows::AppWindows(ProgramState &state, Services &services)
     m_newProject = std::make_unique<TFNew_Project>(state, services, owner);
     m_openConf = std::make_unique<TFOpenConf>(state, services, owner);
     m_about = std::make_unique<TFAbout>(state, services, owner);
-    m_softOptions = std::make_unique<TFSoftOptions>(state, services, owner);
+    m_softOptions = std::make_unique<TFSoftOptions>(state, services, *this, owner);
     m_parGen = std::make_unique<TFParGen>(state, services, owner);
     m_snmpManagerAccess = std::make_unique<TFSNMPManagerAccess>(state, services, owner);
     m_bootTCP = std::make_unique<TFBootTCP>(state, services, owner);

@@ -14,6 +14,7 @@
 #include "gsd/GsdFileAction.h"
 #include "lang/Msg.h"
 #include "lang/USoftOptions.h"
+#include "lang/VersionCheck.h"
 #include "params/UParGen.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -31,6 +32,7 @@ constexpr int StepButtonWidth = 170;
 constexpr int StepButtonHeight = 36;
 constexpr int TopButtonSize = 50;
 constexpr int UpdateTimerFirstInterval = 60000;
+constexpr int UpdateTimerLaterInterval = 7200000;
 } // namespace
 
 TFTarsidoFirmWare::TFTarsidoFirmWare(ProgramState &state, Services &services, AppWindows &windows)
@@ -95,7 +97,10 @@ void TFTarsidoFirmWare::layOut()
     LL_Update = new QLabel(this);
     LL_Update->setGeometry(208, 19, 294, 17);
     LL_Update->setTextFormat(Qt::RichText);
+    LL_Update->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    LL_Update->setOpenExternalLinks(false);
     LL_Update->hide();
+    connect(LL_Update, &QLabel::linkActivated, this, &TFTarsidoFirmWare::LL_UpdateLinkClick);
 
     Btn_Info = createButton(516, 8, TopButtonSize, TopButtonSize, QStringLiteral("info"));
     Btn_Opz = createButton(574, 8, TopButtonSize, TopButtonSize, QStringLiteral("options"));
@@ -144,6 +149,7 @@ void TFTarsidoFirmWare::layOut()
     Look::centreOnScreen(this);
 
     Timer_Update.setInterval(UpdateTimerFirstInterval);
+    connect(&Timer_Update, &QTimer::timeout, this, &TFTarsidoFirmWare::Timer_UpdateTimer);
 }
 
 void TFTarsidoFirmWare::Set_Lang()
@@ -192,10 +198,13 @@ void TFTarsidoFirmWare::showConfigurationLines()
 
 void TFTarsidoFirmWare::applyUpdateTimer()
 {
-    if (m_state.settings.versionCheckEnabled())
-        Timer_Update.start();
-    else
+    // A timer already running keeps its countdown.
+    if (m_state.settings.versionCheckEnabled()) {
+        if (!Timer_Update.isActive())
+            Timer_Update.start();
+    } else {
         Timer_Update.stop();
+    }
 }
 
 void TFTarsidoFirmWare::Save_Setting()
@@ -242,6 +251,24 @@ bool TFTarsidoFirmWare::eventFilter(QObject *watched, QEvent *event)
 void TFTarsidoFirmWare::L_VelmoraClick()
 {
     m_services.prompts.openUrl(Product::makerHomePageUrl());
+}
+
+void TFTarsidoFirmWare::Timer_UpdateTimer()
+{
+    Timer_Update.stop();
+    if (VersionCheck::Check_Version(m_services.httpGet)) {
+        LL_Update->setText(VersionCheck::downloadLinkCaption(m_state.text(Msg::NewVersionAvailable)));
+        LL_Update->show();
+    } else {
+        LL_Update->hide();
+    }
+    Timer_Update.setInterval(UpdateTimerLaterInterval);
+    Timer_Update.start();
+}
+
+void TFTarsidoFirmWare::LL_UpdateLinkClick(const QString &link)
+{
+    m_services.prompts.openUrl(link);
 }
 
 void TFTarsidoFirmWare::Btn_Click(QObject *sender)

@@ -36,6 +36,9 @@ public:
     void Update_Device();
     void Create_GSD_File();
     void L_VelmoraClick();
+    // The automatic version check: 60 s after it is enabled, then every two hours.
+    void Timer_UpdateTimer();
+    void LL_UpdateLinkClick(const QString &link);
 
     QLabel *L_SW_Code = nullptr;
     QLabel *L_SW_Desc = nullptr;

@@ -1,6 +1,7 @@
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
 #include "app/UTarsidoFirmWare.h"
+#include "platform/CurlHttpGet.h"
 #include "platform/IcmpEchoClient.h"
 #include "platform/MessageBoxPrompts.h"
 #include "platform/ProcessProgramRunner.h"
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
     MessageBoxPrompts prompts;
     ProcessProgramRunner programRunner;
     IcmpEchoClient echoClient;
-    Services services{prompts, programRunner, echoClient};
+    CurlHttpGet httpGet;
+    Services services{prompts, programRunner, echoClient, httpGet};
 
     AppWindows windows(state, services);
     windows.main().show();

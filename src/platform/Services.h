@@ -1,6 +1,7 @@
 #pragma once
 
 class EchoClient;
+class HttpGet;
 class Prompts;
 class ProgramRunner;
 
@@ -10,4 +11,5 @@ struct Services
     Prompts &prompts;
     ProgramRunner &programRunner;
     EchoClient &echoClient;
+    HttpGet &httpGet;
 };

@@ -5,6 +5,7 @@
 #include "app/UTarsidoFirmWare.h"
 #include "platform/Services.h"
 #include "support/FakeEchoClient.h"
+#include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 
@@ -34,6 +35,7 @@ public:
     ScriptedPrompts prompts;
     RecordingProgramRunner runner;
     FakeEchoClient echoClient;
-    Services services{prompts, runner, echoClient};
+    FakeHttpGet httpGet;
+    Services services{prompts, runner, echoClient, httpGet};
     std::unique_ptr<AppWindows> windows;
 };

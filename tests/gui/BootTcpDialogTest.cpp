@@ -1,3 +1,4 @@
+#include "support/HttpDoubles.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
 #include "platform/IcmpEchoClient.h"
@@ -42,7 +43,7 @@ protected:
     TFBootTCP &createDialog(EchoClient &echoClient, ProgramRunner &programRunner)
     {
         dialog.reset();
-        services = std::make_unique<Services>(Services{prompts, programRunner, echoClient});
+        services = std::make_unique<Services>(Services{prompts, programRunner, echoClient, http});
         dialog = std::make_unique<TFBootTCP>(state, *services, nullptr);
         dialog->setPingRunLimit(std::chrono::milliseconds(300));
         return *dialog;
@@ -64,6 +65,7 @@ protected:
     ScriptedPrompts prompts;
     RecordingProgramRunner runner;
     FakeEchoClient echo;
+    FakeHttpGet http;
     std::unique_ptr<Services> services;
     std::unique_ptr<TFBootTCP> dialog;
 };

@@ -1,3 +1,5 @@
+#include "support/HttpDoubles.h"
+#include "support/FakeEchoClient.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
@@ -35,9 +37,10 @@ namespace {
 class NoPrograms : public ProgramRunner
 {
 public:
-    void Start_Program(const QString &program, const QStringList &, bool) override
+    QString Start_Program(const QString &program, const QStringList &, bool) override
     {
         ADD_FAILURE() << "unexpected program start: " << program.toStdString();
+        return {};
     }
 };
 
@@ -75,7 +78,9 @@ protected:
     ProgramState state{folder.path()};
     ScriptedPrompts prompts;
     NoPrograms runner;
-    Services services{prompts, runner};
+    FakeEchoClient echo;
+    FakeHttpGet http;
+    Services services{prompts, runner, echo, http};
     std::unique_ptr<TFParGen> dialog;
 };
 
@@ -559,7 +564,9 @@ TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
     ProgramState state(folder.path());
     ScriptedPrompts prompts;
     NoPrograms runner;
-    Services services{prompts, runner};
+    FakeEchoClient echo;
+    FakeHttpGet http;
+    Services services{prompts, runner, echo, http};
     AppWindows windows(state, services);
     ASSERT_TRUE(QDir().mkpath(state.configurationFolder(QStringLiteral("Plant"))));
     state.openConfiguration(QStringLiteral("Plant"));

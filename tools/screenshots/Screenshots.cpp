@@ -9,7 +9,9 @@
 #include "app/UTarsidoFirmWare.h"
 #include "config/UNew_Project.h"
 #include "config/UOpenConf.h"
-#include "platform/ProgramRunner.h"
+#include "platform/CurlHttpGet.h"
+#include "platform/IcmpEchoClient.h"
+#include "platform/ProcessProgramRunner.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 
@@ -47,12 +49,6 @@ private:
     {
         std::fprintf(stderr, "unexpected %s: %s\n", kind, qPrintable(text));
     }
-};
-
-class IdleRunner : public ProgramRunner
-{
-public:
-    void Start_Program(const QString &, const QStringList &, bool) override {}
 };
 
 void settle()
@@ -95,9 +91,12 @@ int main(int argc, char *argv[])
     state.settings.ActiveConfigurationName = QStringLiteral("Plant A");
     SettingsFile::save(state.settings, state.settingsFilePath());
 
+    // Only the windows are shown; nothing is pinged, started or fetched.
     ReportingPrompts prompts;
-    IdleRunner runner;
-    Services services{prompts, runner};
+    ProcessProgramRunner runner;
+    IcmpEchoClient echoClient;
+    CurlHttpGet httpGet;
+    Services services{prompts, runner, echoClient, httpGet};
     AppWindows windows(state, services);
 
     bool ok = true;

@@ -1,0 +1,80 @@
+#include "lang/VersionCheck.h"
+
+#include "lang/LanguageFile.h"
+#include "platform/HttpGet.h"
+
+namespace VersionCheck {
+
+namespace {
+
+const QString NoVersionKnown = QStringLiteral("VER. 0.000");
+
+// A decimal integer with an optional sign, nothing else.
+bool readInteger(const QString &text, int &value)
+{
+    qsizetype first = 0;
+    if (!text.isEmpty() && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')))
+        first = 1;
+    if (first == text.size())
+        return false;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    value = text.toInt(&ok, 10);
+    return ok;
+}
+
+} // namespace
+
+QString serviceUrl(const QString &host)
+{
+    return QStringLiteral("http://%1/home/download/GetversionSW.asp?nomesw=%2").arg(host, Product::Code);
+}
+
+QString downloadPageUrl(const QString &host)
+{
+    return QStringLiteral("http://%1/Home/download/download.asp#HD40213").arg(host);
+}
+
+QString downloadLinkCaption(const QString &text, const QString &host)
+{
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(downloadPageUrl(host).toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+int Conv_Version(const QString &Ver_str)
+{
+    const qsizetype blank = Ver_str.indexOf(QLatin1Char(' '));
+    const QString tail = LanguageFile::trimControl(blank < 0 ? Ver_str : Ver_str.mid(blank + 1));
+    if (tail.isEmpty())
+        return -1;
+    // The point at the second position is skipped: "2.10" reads as 210, since a version has
+    // three digits after its point.
+    QString digits;
+    for (qsizetype position : {0, 2, 3, 4}) {
+        if (position < tail.size())
+            digits.append(tail[position]);
+    }
+    int value = 0;
+    return readInteger(digits, value) ? value : -1;
+}
+
+bool isNewerVersion(const QString &reply, const QString &runningVersion)
+{
+    const QString trimmed = LanguageFile::trimControl(reply);
+    const QString upper = trimmed.toUpper();
+    if (upper.isEmpty() || upper == NoVersionKnown)
+        return false;
+    const int own = Conv_Version(runningVersion);
+    const int theirs = Conv_Version(trimmed);
+    return own != -1 && theirs != -1 && theirs > own;
+}
+
+bool Check_Version(HttpGet &httpGet, const QString &host)
+{
+    const std::optional<QString> reply = httpGet.get(serviceUrl(host));
+    return isNewerVersion(reply.value_or(QString()));
+}
+
+} // namespace VersionCheck

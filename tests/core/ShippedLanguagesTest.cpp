@@ -1,0 +1,97 @@
+#include "cli/CliCommand.h"
+#include "cli/LangCommand.h"
+#include "lang/MessageCatalog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const Languages[] = {"English", "Italiano", "Deutsch", "Francais", "Espanol"};
+
+QString shippedFile(const QString &language)
+{
+    return QStringLiteral(TARSIDO_SHIPPED_LANGUAGES "/") + language + QStringLiteral(".lng");
+}
+
+MessageCatalog catalogOf(const QString &language)
+{
+    MessageCatalog catalog;
+    catalog.Set_Default_Lang();
+    catalog.Read_Lang_File(shippedFile(language));
+    return catalog;
+}
+
+bool startsBlank(const QString &text)
+{
+    return !text.isEmpty() && text.front() == QLatin1Char(' ');
+}
+
+bool endsBlank(const QString &text)
+{
+    return !text.isEmpty() && text.back() == QLatin1Char(' ');
+}
+
+TEST(ShippedLanguages, EveryFileSetsAll273EntriesWithoutAnIgnoredLine)
+{
+    for (const char *language : Languages) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        CliContext context{{shippedFile(QString::fromLatin1(language))}, outStream, errStream};
+        EXPECT_EQ(runLangCommand(context), CliExit::Ok) << language;
+        outStream.flush();
+        const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << language << ": " << out.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("273 entries set, 0 stay English")) << language;
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("version: "))) << language;
+        EXPECT_NE(lines[1], QStringLiteral("version: NO VER.")) << language;
+    }
+}
+
+TEST(ShippedLanguages, EnglishIsTheBuiltInCatalog)
+{
+    MessageCatalog builtIn;
+    builtIn.Set_Default_Lang();
+    EXPECT_EQ(catalogOf(QStringLiteral("English")).texts(), builtIn.texts());
+}
+
+// Texts that are pieced together ("Page " + 1 + " / " + 2) need their outer blanks, which only the
+// pilcrow quoting keeps.
+TEST(ShippedLanguages, TranslationsKeepTheOuterBlanksOfTheEnglishTexts)
+{
+    MessageCatalog english;
+    english.Set_Default_Lang();
+    for (const char *language : Languages) {
+        const MessageCatalog catalog = catalogOf(QString::fromLatin1(language));
+        int translated = 0;
+        for (int i = 0; i < english.count(); ++i) {
+            const QString ours = english.text(i);
+            const QString theirs = catalog.text(i);
+            EXPECT_FALSE(theirs.isEmpty()) << language << " entry " << i;
+            // "?" may take the blank French puts before it; no other entry changes its edges.
+            if (i != 56) {
+                EXPECT_EQ(startsBlank(theirs), startsBlank(ours)) << language << " entry " << i;
+                EXPECT_EQ(endsBlank(theirs), endsBlank(ours)) << language << " entry " << i;
+            }
+            if (theirs != ours)
+                ++translated;
+        }
+        if (QString::fromLatin1(language) != QLatin1String("English")) {
+            EXPECT_GT(translated, 200) << language;
+        }
+    }
+}
+
+TEST(ShippedLanguages, EachLanguageHasAFlagAndThereIsADefaultOne)
+{
+    const QDir folder(QStringLiteral(TARSIDO_SHIPPED_LANGUAGES));
+    for (const char *language : Languages)
+        EXPECT_TRUE(QFileInfo(folder.filePath(QString::fromLatin1(language) + QStringLiteral(".bmp"))).isFile())
+            << language;
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("DefaultFlag.bmp"))).isFile());
+}
+
+} // namespace

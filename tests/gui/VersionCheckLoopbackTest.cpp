@@ -1,0 +1,123 @@
+#include "support/FakeEchoClient.h"
+#include "app/AppWindows.h"
+#include "app/ProgramState.h"
+#include "app/UTarsidoFirmWare.h"
+#include "lang/USoftOptions.h"
+#include "lang/VersionCheck.h"
+#include "platform/CurlHttpGet.h"
+#include "platform/ProgramRunner.h"
+#include "platform/Services.h"
+
+#include "support/HttpDoubles.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class IdleRunner : public ProgramRunner
+{
+public:
+    QString Start_Program(const QString &, const QStringList &, bool) override { return {}; }
+};
+
+enum class Server { Replies, NeverAnswers, None };
+
+struct ReplyCase
+{
+    const char *name;
+    Server server;
+    QByteArray response;
+    bool newer;
+};
+
+void PrintTo(const ReplyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+QByteArray ok(const QByteArray &body)
+{
+    return LoopbackHttpServer::response(body);
+}
+
+class VersionCheckLoopbackTest : public ::testing::TestWithParam<ReplyCase>
+{
+};
+
+// Both places that check, the options dialog's button and the main window's timer, against a real
+// HTTP exchange on 127.0.0.1: the link or entry 53, and no message of any kind.
+TEST_P(VersionCheckLoopbackTest, ShowsTheLinkOnlyForANewerVersion)
+{
+    const ReplyCase &c = GetParam();
+    std::unique_ptr<LoopbackHttpServer> server;
+    QString host = QStringLiteral("127.0.0.1:%1").arg(LoopbackHttpServer::unusedPort());
+    if (c.server != Server::None) {
+        server = std::make_unique<LoopbackHttpServer>(c.response, c.server == Server::Replies
+                                                                      ? LoopbackHttpServer::Mode::Reply
+                                                                      : LoopbackHttpServer::Mode::Silent);
+        host = server->host();
+    }
+    CurlHttpGet client(500ms, 400ms);
+    ToLoopbackHttpGet http(client, host);
+    ScriptedPrompts prompts;
+    IdleRunner runner;
+    FakeEchoClient echo;
+    Services services{prompts, runner, echo, http};
+    QTemporaryDir folder;
+    ProgramState state(folder.path());
+    AppWindows windows(state, services);
+
+    TFSoftOptions &options = windows.softOptions();
+    options.show();
+    options.Btn_Check_UpdateClick();
+    EXPECT_FALSE(options.LL_Check_Update->isHidden());
+    if (c.newer) {
+        EXPECT_EQ(options.LL_Check_Update->text(), VersionCheck::downloadLinkCaption(state.text(52)));
+    } else {
+        EXPECT_EQ(options.LL_Check_Update->text(), QStringLiteral("No Update Available"));
+        EXPECT_EQ(options.LL_Check_Update->textFormat(), Qt::PlainText);
+    }
+    options.hide();
+
+    TFTarsidoFirmWare &main = windows.main();
+    main.Timer_UpdateTimer();
+    EXPECT_EQ(main.LL_Update->isHidden(), !c.newer);
+    if (c.newer) {
+        EXPECT_EQ(main.LL_Update->text(), VersionCheck::downloadLinkCaption(state.text(19)));
+    }
+    EXPECT_TRUE(main.Timer_Update.isActive());
+
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(http.urls(), QStringList(2, VersionCheck::serviceUrl()));
+    if (server) {
+        EXPECT_EQ(server->requests().size(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, VersionCheckLoopbackTest,
+    ::testing::Values(
+        ReplyCase{"Newer", Server::Replies, ok("VER. 1.002"), true},
+        ReplyCase{"NewerLowerCase", Server::Replies, ok("ver. 1.002"), true},
+        ReplyCase{"NewerPadded", Server::Replies, ok("  VER. 1.002 \r\n"), true},
+        ReplyCase{"NewerWithoutPrefix", Server::Replies, ok("1.002"), true},
+        ReplyCase{"Same", Server::Replies, ok("VER. 1.000"), false},
+        ReplyCase{"Older", Server::Replies, ok("VER. 0.999"), false},
+        ReplyCase{"NoVersionKnown", Server::Replies, ok("VER. 0.000"), false},
+        ReplyCase{"TwoDigitMinor", Server::Replies, ok("VER. 2.10"), false},
+        ReplyCase{"NotANumber", Server::Replies, ok("VER. x.abc"), false},
+        ReplyCase{"HtmlPage", Server::Replies, ok("<!DOCTYPE html>\r\n<html><body>VER. 9.999</body></html>"), false},
+        ReplyCase{"ErrorStatus", Server::Replies,
+                  LoopbackHttpServer::response("VER. 1.002", "HTTP/1.0 500 Internal Server Error"), false},
+        ReplyCase{"NeverAnswers", Server::NeverAnswers, {}, false}, ReplyCase{"NoServer", Server::None, {}, false}),
+    [](const ::testing::TestParamInfo<ReplyCase> &info) { return std::string(info.param.name); });
+
+} // namespace
