@@ -1,47 +1,14 @@
+#include "OfflineServices.h"
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
 #include "app/SettingsFile.h"
 #include "app/UTarsidoFirmWare.h"
-#include "platform/EchoClient.h"
-#include "platform/HttpGet.h"
-#include "platform/ProgramRunner.h"
-#include "platform/Prompts.h"
-#include "platform/Services.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    void error(const QString &) override {}
-    bool question(const QString &) override { return false; }
-    void failure(const QString &) override {}
-    QString saveFileName(const QString &, const QString &) override { return {}; }
-    void openUrl(const QString &) override {}
-};
-
-class IdleRunner : public ProgramRunner
-{
-public:
-    QString Start_Program(const QString &, const QStringList &, bool) override { return {}; }
-};
-
-class SilentEchoClient : public EchoClient
-{
-public:
-    void sendRequest(const QString &, const QByteArray &) override {}
-    std::optional<int> takeReply() override { return 0; }
-};
-
-class OfflineHttpGet : public HttpGet
-{
-public:
-    std::optional<QString> get(const QString &) override { return std::nullopt; }
-};
 
 // Everything our code does before the main window is shown: folders, settings, catalog with a
 // language file, the remembered configuration, and every window constructed.
@@ -60,11 +27,8 @@ void BM_StartUpUntilMainWindowShown(benchmark::State &state)
         for (int i = 0; i < 273; ++i)
             language.write(QStringLiteral("STR %1 = Testo %1\r\n").arg(i).toLatin1());
     }
-    SilentPrompts prompts;
-    IdleRunner runner;
-    SilentEchoClient echoClient;
-    OfflineHttpGet httpGet;
-    Services services{prompts, runner, echoClient, httpGet};
+    OfflineServices offline;
+    Services &services = offline.services();
     for (auto _ : state) {
         ProgramState programState(programFolder.path());
         AppWindows windows(programState, services);

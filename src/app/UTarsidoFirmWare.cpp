@@ -12,6 +12,7 @@
 #include "config/UNew_Project.h"
 #include "config/UOpenConf.h"
 #include "gsd/GsdFileAction.h"
+#include "image/ConfigurationImage.h"
 #include "lang/Msg.h"
 #include "lang/USoftOptions.h"
 #include "lang/VersionCheck.h"
@@ -19,6 +20,7 @@
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "snmp/USNMPManagerAccess.h"
+#include "update/UBootTCP.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -316,6 +318,17 @@ void TFTarsidoFirmWare::Open_Project()
 
 void TFTarsidoFirmWare::Update_Device()
 {
+    // Nothing is sent to the device unless this very build reached the disk: a document that is
+    // not well-formed or a file that cannot be written ends the action before the update dialog.
+    ConfigurationImage image;
+    try {
+        image.Build_Image(m_state.ParGenPath, m_state.SnmpManagerPath);
+        image.Save_Image(ConfigurationImage::filePath(m_state.ActiveConfigurationFolder));
+    } catch (const TarsidoError &error) {
+        m_services.prompts.failure(error.text());
+        return;
+    }
+    m_windows.bootTCP().exec();
 }
 
 void TFTarsidoFirmWare::Create_GSD_File()

@@ -1,5 +1,8 @@
+#include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/DumpCommand.h"
 #include "cli/GsdCommand.h"
+#include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
 
 #include <QCoreApplication>
@@ -12,9 +15,13 @@ namespace {
 
 const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "commands:\n"
+                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n"
                           "  gsd CONFIG_DIR FILE [--force]\n"
                           "                           writes the PROFIBUS GSD file of a configuration folder\n"
-                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n";
+                          "  image CONFIG_DIR [--output FILE]\n"
+                          "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
+                          "  dump FILE [--json]       decodes a configuration image and checks it\n"
+                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n";
 
 } // namespace
 
@@ -29,6 +36,9 @@ int main(int argc, char *argv[])
     const std::map<QString, std::function<int(CliContext &)>> commands = {
         {QStringLiteral("gsd"), runGsdCommand},
         {QStringLiteral("lang"), runLangCommand},
+        {QStringLiteral("image"), runImageCommand},
+        {QStringLiteral("dump"), runDumpCommand},
+        {QStringLiteral("check"), runCheckCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -11,6 +11,7 @@
 #include "lang/USoftOptions.h"
 #include "params/UParGen.h"
 #include "snmp/USNMPManagerAccess.h"
+#include "update/UBootTCP.h"
 #include "support/TestFiles.h"
 
 #include <QFileInfo>
@@ -110,13 +111,16 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
     EXPECT_TRUE(QFileInfo(folder + "/bin").isDir());
 
     ModalDriver driver;
-    driver.expectAndCancel().expectAndCancel();
+    driver.expectAndCancel().expectAndCancel().expectAndCancel();
     main().Btn_Click(main().Btn_Prm_Gen);
     main().Btn_Click(main().Btn_SNMP_Manager_Access);
-    ASSERT_EQ(driver.opened().size(), 2u);
+    main().Btn_Click(main().Btn_CreateBin);
+    ASSERT_EQ(driver.opened().size(), 3u);
     EXPECT_EQ(driver.opened()[0], &program.windows->parGen());
     EXPECT_EQ(driver.opened()[1], &program.windows->snmpManagerAccess());
-    EXPECT_TRUE(program.prompts.texts(Kind::Error).isEmpty());
+    EXPECT_EQ(driver.opened()[2], &program.windows->bootTCP());
+    EXPECT_TRUE(QFileInfo(folder + "/bin/bank.bin").isFile());
+    EXPECT_TRUE(program.prompts.shown().empty());
 
     // The next showing of the open dialog preselects the new configuration, not the first one.
     program.makeConfiguration("Alpha");

@@ -1,3 +1,4 @@
+#include "support/RecordingProgramRunner.h"
 #include "support/FakeEchoClient.h"
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class IdleRunner : public ProgramRunner
-{
-public:
-    QString Start_Program(const QString &, const QStringList &, bool) override { return {}; }
-};
 
 // Saves a picture of `widget` when TARSIDO_SCREENSHOT_DIR names a folder; the pictures under
 // docs/screenshots come from here.
@@ -53,7 +48,7 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
     SettingsFile::save(settings, folder.filePath(SettingsFile::FileName));
 
     ScriptedPrompts prompts;
-    IdleRunner runner;
+    RecordingProgramRunner runner;
     FakeHttpGet http;
     http.reply(QStringLiteral("VER. 1.002"));
     FakeEchoClient echo;

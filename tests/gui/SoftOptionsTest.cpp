@@ -1,3 +1,4 @@
+#include "support/RecordingProgramRunner.h"
 #include "support/FakeEchoClient.h"
 #include "app/AppWindows.h"
 #include "app/PictureButton.h"
@@ -32,12 +33,6 @@
 namespace {
 
 using Kind = ScriptedPrompts::Kind;
-
-class IdleRunner : public ProgramRunner
-{
-public:
-    QString Start_Program(const QString &, const QStringList &, bool) override { return {}; }
-};
 
 class SoftOptionsTest : public ::testing::Test
 {
@@ -125,7 +120,7 @@ protected:
 
     QTemporaryDir m_folder;
     ScriptedPrompts m_prompts;
-    IdleRunner m_runner;
+    RecordingProgramRunner m_runner;
     FakeHttpGet m_http;
     FakeEchoClient m_echo;
     Services m_services{m_prompts, m_runner, m_echo, m_http};

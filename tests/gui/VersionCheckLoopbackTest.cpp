@@ -1,3 +1,4 @@
+#include "support/RecordingProgramRunner.h"
 #include "support/FakeEchoClient.h"
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
@@ -21,12 +22,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-class IdleRunner : public ProgramRunner
-{
-public:
-    QString Start_Program(const QString &, const QStringList &, bool) override { return {}; }
-};
 
 enum class Server { Replies, NeverAnswers, None };
 
@@ -68,7 +63,7 @@ TEST_P(VersionCheckLoopbackTest, ShowsTheLinkOnlyForANewerVersion)
     CurlHttpGet client(500ms, 400ms);
     ToLoopbackHttpGet http(client, host);
     ScriptedPrompts prompts;
-    IdleRunner runner;
+    RecordingProgramRunner runner;
     FakeEchoClient echo;
     Services services{prompts, runner, echo, http};
     QTemporaryDir folder;

@@ -1,0 +1,55 @@
+#include "cli/CheckCommand.h"
+
+#include "common/Errors.h"
+#include "lang/MessageCatalog.h"
+#include "params/ParGenCheck.h"
+#include "params/ParGenDocument.h"
+#include "snmp/SnmpByteCounts.h"
+#include "snmp/SnmpColumns.h"
+#include "snmp/SnmpManagerDocument.h"
+#include "snmp/SnmpTableCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int runCheckCommand(CliContext &context)
+{
+    const QStringList &arguments = context.arguments;
+    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
+        context.err << "usage: tarsido-cli check CONFIG_DIR\n";
+        return CliExit::Usage;
+    }
+    const QString folder = arguments[0];
+    if (!QFileInfo(folder).isDir()) {
+        context.err << "not a configuration folder: " << QDir::toNativeSeparators(folder) << '\n';
+        return CliExit::Usage;
+    }
+
+    MessageCatalog catalog;
+    catalog.Set_Default_Lang();
+    QStringList failures;
+    try {
+        const ParGenDocument parGen = ParGenDocument::read(QDir(folder).filePath(QStringLiteral("ParGen.xml")));
+        if (const std::optional<int> entry = parGenFirstFailure(parGenValues(parGen)))
+            failures.append(catalog.text(*entry));
+
+        // The table as the editor holds it after opening: every row reset, then the document.
+        GridTable table = SnmpColumns::createTable();
+        SnmpColumns::resetRows(table);
+        SnmpManagerDocument::loadInto(
+            SnmpManagerDocument::read(QDir(folder).filePath(QStringLiteral("SNMP_Manager.xml"))), table);
+        const SnmpByteCounts counts = SnmpByteCounts::fromParGen(parGen);
+        const int last = SnmpTableCheck::lastCheckedRow(table);
+        for (int row = 1; row <= last; ++row) {
+            if (const std::optional<QString> failure = SnmpTableCheck::checkRow(table, row, counts, catalog))
+                failures.append(*failure);
+        }
+    } catch (const TarsidoError &error) {
+        context.err << error.text() << '\n';
+        return CliExit::Usage;
+    }
+
+    for (const QString &failure : failures)
+        context.out << failure << '\n';
+    return failures.isEmpty() ? CliExit::Ok : CliExit::Failed;
+}

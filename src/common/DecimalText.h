@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// A text read as a decimal integer: an optional sign and the digits 0 to 9, nothing else, within
+// the range of a 32-bit integer. Blanks, other bases and a text too long to fit are not numbers.
+std::optional<int> decimalValue(const QString &text);
+
+// The value, or `notANumber` when the text is not one.
+inline int decimalValueOr(const QString &text, int notANumber)
+{
+    return decimalValue(text).value_or(notANumber);
+}

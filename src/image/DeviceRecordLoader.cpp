@@ -1,0 +1,237 @@
+#include "image/DeviceRecordLoader.h"
+
+#include "common/XmlFile.h"
+#include "params/ParGenDocument.h"
+
+#include <QDomElement>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace DeviceValue {
+
+std::optional<qint32> toInt32(QStringView text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
+        negative = text[0] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    const qint64 limit = negative ? 2147483648LL : 2147483647LL;
+    qint64 magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    return static_cast<qint32>(negative ? -magnitude : magnitude);
+}
+
+qint32 toInt32(QStringView text, qint32 defaultValue)
+{
+    return toInt32(text).value_or(defaultValue);
+}
+
+bool isKeyword(QStringView text, QLatin1String keyword)
+{
+    if (text.size() != keyword.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        if (c != keyword[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first].unicode() <= u' ')
+        ++first;
+    while (end > first && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+quint32 agentAddress(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    QStringView rest = text;
+    quint32 address = 0;
+    for (int part = 0; part < 4; ++part) {
+        QStringView piece;
+        if (part < 3) {
+            const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+            if (dot >= 0) {
+                piece = rest.left(dot);
+                rest = rest.mid(dot + 1);
+            }
+        } else {
+            piece = rest;
+        }
+        const std::optional<qint32> number = toInt32(piece);
+        const bool isOctet = number && *number >= 0 && *number <= 255;
+        address = (address << 8) | (isOctet ? static_cast<quint32>(*number) : 0U);
+    }
+    return address;
+}
+
+} // namespace DeviceValue
+
+namespace {
+
+using DeviceValue::isKeyword;
+using DeviceValue::toInt32;
+
+// One byte per UTF-16 code unit, its low 8 bits, from the field's first byte; a longer text is
+// cut to `maxLength` and the rest of the field is zero.
+template <std::size_t N> void storeText(std::array<quint8, N> &field, const QString &text, int maxLength = int(N))
+{
+    field.fill(0);
+    const int length = std::min({int(text.size()), maxLength, int(N)});
+    for (int i = 0; i < length; ++i)
+        field[std::size_t(i)] = static_cast<quint8>(text[i].unicode() & 0xFF);
+}
+
+quint8 low8(qint32 value)
+{
+    return static_cast<quint8>(static_cast<quint32>(value) & 0xFFU);
+}
+
+quint16 low16(qint32 value)
+{
+    return static_cast<quint16>(static_cast<quint32>(value) & 0xFFFFU);
+}
+
+void loadAddress(const ParGenDocument &document, const QString &prefix, const std::array<qint32, 4> &defaults,
+                 std::array<quint8, 4> &field)
+{
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<QString> text = document.text(prefix + QString::number(i + 1));
+        field[std::size_t(i)] = low8(text ? toInt32(*text, defaults[std::size_t(i)]) : defaults[std::size_t(i)]);
+    }
+}
+
+qint32 integerElement(const ParGenDocument &document, const QString &name, qint32 defaultValue)
+{
+    const std::optional<QString> text = document.text(name);
+    return text ? toInt32(*text, defaultValue) : defaultValue;
+}
+
+quint8 versionFlag(const QString &text)
+{
+    switch (toInt32(text, 1)) {
+    case 1:
+        return RequestFlag::Version1;
+    case 2:
+        return RequestFlag::Version2;
+    default:
+        return RequestFlag::OtherVersion;
+    }
+}
+
+quint8 requestMode(const QString &text)
+{
+    if (isKeyword(text, QLatin1String("GET")))
+        return RequestMode::Get;
+    if (isKeyword(text, QLatin1String("SET")))
+        return RequestMode::Set;
+    return RequestMode::Other;
+}
+
+bool isYes(const QString &text)
+{
+    return isKeyword(text, QLatin1String("Y"));
+}
+
+void fillRequest(const QDomElement &row, TSNMPRequest &request)
+{
+    const auto attribute = [&row](const QString &name) { return row.attribute(name); };
+    request = TSNMPRequest();
+    request.Agent_Address = DeviceValue::agentAddress(attribute(QStringLiteral("IP_Address")));
+    request.Request_Flags |= versionFlag(attribute(QStringLiteral("Version")));
+    storeText(request.Community, attribute(QStringLiteral("Community_String")), TSNMPRequest::CommunityMaxLength);
+    storeText(request.OID, attribute(QStringLiteral("OID")));
+    if (isKeyword(attribute(QStringLiteral("Type")), QLatin1String("INT")))
+        request.Request_Flags |= RequestFlag::TypeInt;
+    request.Request_Mode = requestMode(attribute(QStringLiteral("Mode")));
+    if (isYes(attribute(QStringLiteral("On_Change"))))
+        request.Request_Flags |= RequestFlag::OnChange;
+    if (isYes(attribute(QStringLiteral("On_Command"))))
+        request.Request_Flags |= RequestFlag::OnCommand;
+    if (isYes(attribute(QStringLiteral("On_Timer"))))
+        request.Request_Flags |= RequestFlag::OnTimer;
+    request.Time = toInt32(attribute(QStringLiteral("Time")), 1000);
+    request.Position = low16(toInt32(attribute(QStringLiteral("Position")), 0));
+    request.Number_Bytes = low8(toInt32(attribute(QStringLiteral("Number_Bytes")), 1));
+    request.Convert_From = Convert_From_Code(attribute(QStringLiteral("ConvertFrom")));
+}
+
+} // namespace
+
+quint8 Convert_From_Code(const QString &text)
+{
+    const QStringView code = DeviceValue::trimBlanks(text);
+    if (isKeyword(code, QLatin1String("FLOAT")))
+        return ConvertFrom::Float;
+    if (isKeyword(code, QLatin1String("FLOAT * 10")))
+        return ConvertFrom::FloatTimes10;
+    if (isKeyword(code, QLatin1String("FLOAT * 100")))
+        return ConvertFrom::FloatTimes100;
+    return ConvertFrom::None;
+}
+
+void Load_Par_Gen(const QString &parGenPath, TDeviceParameters &parameters)
+{
+    if (!QFileInfo::exists(parGenPath))
+        return;
+    const ParGenDocument document = ParGenDocument::read(parGenPath);
+
+    loadAddress(document, QStringLiteral("SNMP_Manager_IP"), {192, 168, 0, 10}, parameters.SNMP_Manager_IP);
+    loadAddress(document, QStringLiteral("SNMP_Manager_SM"), {255, 255, 255, 0}, parameters.SNMP_Manager_SM);
+    loadAddress(document, QStringLiteral("SNMP_Manager_GAT"), {192, 168, 0, 1}, parameters.SNMP_Manager_GAT);
+    // Unlike the editor, which shows the gateway in use only for "1", the device is sent it for
+    // any text but "0"; documents the editor wrote hold nothing else.
+    const std::optional<QString> gatewayEnabled = document.text(QStringLiteral("SNMP_Manager_EN_GAT"));
+    if (!gatewayEnabled || *gatewayEnabled == QLatin1String("0"))
+        parameters.SNMP_Manager_GAT = {255, 255, 255, 255};
+
+    storeText(parameters.Station_Name,
+              document.text(QStringLiteral("SNMP_Name_of_Station")).value_or(QStringLiteral("devicename1")));
+    parameters.Slave_Address = low8(integerElement(document, QStringLiteral("PROFIBUS_Slave_ID_Dev"), 10));
+    parameters.Bytes_In = integerElement(document, QStringLiteral("PROFIBUS_Slave_NB_IN"), 244);
+    parameters.Bytes_Out = integerElement(document, QStringLiteral("PROFIBUS_Slave_NB_OUT"), 244);
+}
+
+void Load_SNMP_Requests(const QString &snmpManagerPath, TDeviceParameters &parameters, SNMPRequestTable &table)
+{
+    parameters.SNMPRequestCount = 0;
+    parameters.RequestTableConstant = RequestTableConstantValue;
+    if (!QFileInfo::exists(snmpManagerPath))
+        return;
+    const QDomDocument document = loadXmlDocument(snmpManagerPath);
+
+    // As in every reader of the documents, a declaration or comment before the root is passed
+    // over. Only elements are rows: a comment or processing instruction a hand-edited document
+    // holds between them would otherwise become a request to agent 0.0.0.0. A document with more
+    // enabled rows than the device has records gives the device the first ones.
+    const QDomElement root = firstTopLevelElement(document);
+    for (QDomElement row = root.firstChildElement(); !row.isNull() && parameters.SNMPRequestCount < table.size();
+         row = row.nextSiblingElement()) {
+        if (!isKeyword(DeviceValue::trimBlanks(row.attribute(QStringLiteral("Enable"))), QLatin1String("Y")))
+            continue;
+        fillRequest(row, table[parameters.SNMPRequestCount]);
+        ++parameters.SNMPRequestCount;
+    }
+}

@@ -1,0 +1,40 @@
+#include "image/ImageDecoder.h"
+
+#include "image/ByteCursor.h"
+#include "image/ConfigurationImage.h"
+#include "image/ImageLayout.h"
+
+#include <algorithm>
+
+bool DecodedImage::sizeOk() const
+{
+    return size == ImageLayout::ImageSize;
+}
+
+int DecodedImage::usedRecords() const
+{
+    return int(std::min<quint32>(parameters.SNMPRequestCount, SNMPRequestCapacity));
+}
+
+DecodedImage decodeImage(const QByteArray &bytes)
+{
+    DecodedImage image;
+    image.size = int(bytes.size());
+    Clear_SNMP_Requests(image.requests);
+    if (bytes.size() < ImageLayout::ImageSize)
+        return image;
+
+    ByteReader requestReader(bytes.constData(), ImageLayout::ImageSize, 0);
+    for (TSNMPRequest &request : image.requests)
+        visitRequestFields(request, requestReader);
+
+    const char *block = bytes.constData() + ImageLayout::ParameterBlockOffset;
+    ByteReader headReader(block, ImageLayout::ParameterBlockSize, 0);
+    visitParameterHead(image.parameters, headReader);
+    ByteReader tailReader(block, ImageLayout::ParameterBlockSize, ImageLayout::TailOffset);
+    visitParameterTail(image.parameters, tailReader);
+    tailReader(image.storedChecksum);
+    image.computedChecksum = parameterBlockChecksum(block);
+    image.complete = true;
+    return image;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "image/DeviceRecord.h"
+
+#include <QByteArray>
+
+// A configuration image read back field by field, for a person to check what the device gets.
+struct DecodedImage
+{
+    int size = 0;
+    // Whether the bytes were long enough to hold every field; the fields are zero otherwise.
+    bool complete = false;
+    TDeviceParameters parameters;
+    SNMPRequestTable requests;
+    quint32 storedChecksum = 0;
+    quint32 computedChecksum = 0;
+
+    bool sizeOk() const;
+    bool constantOk() const { return complete && parameters.RequestTableConstant == RequestTableConstantValue; }
+    bool checksumOk() const { return complete && storedChecksum == computedChecksum; }
+    bool countOk() const { return complete && parameters.SNMPRequestCount <= SNMPRequestCapacity; }
+    bool ok() const { return sizeOk() && constantOk() && checksumOk() && countOk(); }
+    // The records in use, never more than the table holds.
+    int usedRecords() const;
+};
+
+// Reads the first image's worth of bytes; anything the image should not hold shows in the checks.
+DecodedImage decodeImage(const QByteArray &bytes);

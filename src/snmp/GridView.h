@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTableView>
+#include <functional>
+
+// The table view of an editing grid. Key presses go to the window's handler first, so it can
+// consume Enter. While a cell editor is open its keys are left to the editor and its delegate,
+// even those the editor passes back up.
+class GridView : public QTableView
+{
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+
+    // Returns true when it consumed the key.
+    std::function<bool(int key)> keyPressHandler;
+
+    // Ends an in-place edit that is still open, keeping what was typed, so a button acts on the
+    // cells as the user sees them.
+    void commitAndCloseEditor();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,42 @@
+#include "snmp/GridViewRoutines.h"
+
+#include "app/ProgramSettings.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+bool Grid_Enter_Jump(QTableView &grid, const ProgramSettings &settings, int key)
+{
+    if (!settings.enable_jump_field_tables || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
+    QAbstractItemModel *model = grid.model();
+    const QModelIndex current = grid.currentIndex();
+    // Every model row is a data row: the header row is the view's header.
+    if (!model || !current.isValid() || current.column() < 1)
+        return true;
+    for (int column = current.column() + 1; column < model->columnCount(); ++column) {
+        if (!grid.isColumnHidden(column)) {
+            grid.setCurrentIndex(model->index(current.row(), column));
+            return true;
+        }
+    }
+    const int nextRow = current.row() + 1 < model->rowCount() ? current.row() + 1 : 0;
+    grid.setCurrentIndex(model->index(nextRow, 1));
+    return true;
+}
+
+void Grid_Auto_Size(QTableView &grid, const ProgramSettings &settings, int row, int column)
+{
+    if (!settings.Double_Click_Auto_Size || row != 0)
+        return;
+    const QAbstractItemModel *model = grid.model();
+    if (!model || column < 0 || column >= model->columnCount())
+        return;
+    const QFontMetrics cellMetrics(grid.font());
+    const QFontMetrics headerMetrics(grid.horizontalHeader()->font());
+    int widest = headerMetrics.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
+    for (int r = 0; r < model->rowCount(); ++r)
+        widest = std::max(widest, cellMetrics.horizontalAdvance(model->index(r, column).data(Qt::EditRole).toString()));
+    grid.setColumnWidth(column, widest);
+}

@@ -1,0 +1,173 @@
+#include "snmp/SnmpManagerDocument.h"
+
+#include "common/Errors.h"
+#include "common/SafeWrite.h"
+#include "common/XmlFile.h"
+#include "snmp/GridRows.h"
+#include "snmp/GridTable.h"
+#include "snmp/SnmpColumns.h"
+
+#include <QFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+constexpr int IpAttribute = SnmpColumns::IpAddress - 1;
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool isXmlText(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // a pair stands for a character beyond the first plane, which XML allows
+            continue;
+        }
+        if (c.isSurrogate() || !isXmlCharacter(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> SnmpManagerDocument::Row::attribute(const QString &name) const
+{
+    const qsizetype index = attributeNames().indexOf(name);
+    if (index < 0)
+        return std::nullopt;
+    return values[index];
+}
+
+const QStringList &SnmpManagerDocument::attributeNames()
+{
+    static const QStringList names = [] {
+        QStringList result;
+        for (int column = 1; column < SnmpColumns::Count; ++column)
+            result.append(SnmpColumns::attributeName(column));
+        return result;
+    }();
+    return names;
+}
+
+QString SnmpManagerDocument::defaultValue(int attributeIndex)
+{
+    switch (attributeIndex + 1) {
+    case SnmpColumns::Enable:
+        return GridTable::Checked;
+    case SnmpColumns::OnChange:
+    case SnmpColumns::OnCommand:
+    case SnmpColumns::OnTimer:
+        return GridTable::Unchecked;
+    case SnmpColumns::ConvertFrom:
+        return QStringLiteral("None");
+    default:
+        return {};
+    }
+}
+
+QVector<SnmpManagerDocument::Row> SnmpManagerDocument::parse(QIODevice &device, const QString &filePathForMessages)
+{
+    const QDomDocument document = parseXmlDocument(device, filePathForMessages);
+    // The root's name is not checked; leading declarations and comments are passed over.
+    const QDomElement root = firstTopLevelElement(document);
+    const QStringList &names = attributeNames();
+    QVector<Row> rows;
+    for (QDomElement element = root.firstChildElement(); !element.isNull() && rows.size() < MaxRows;
+         element = element.nextSiblingElement()) {
+        Row row;
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < names.size(); ++i) {
+            const QDomNode attribute = attributes.namedItem(names[i]);
+            if (!attribute.isNull())
+                row.values[i] = attribute.nodeValue();
+        }
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QVector<SnmpManagerDocument::Row> SnmpManagerDocument::read(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(filePath, QStringLiteral("read"), file.errorString());
+    return parse(file, filePath);
+}
+
+void SnmpManagerDocument::loadInto(const QVector<Row> &rows, GridTable &table)
+{
+    const int count = std::min<int>(rows.size(), table.rowCount() - 1);
+    for (int i = 0; i < count; ++i) {
+        const Row &row = rows[i];
+        for (int attribute = 0; attribute < int(row.values.size()); ++attribute)
+            table.setCell(i + 1, attribute + 1, row.values[attribute].value_or(defaultValue(attribute)));
+    }
+}
+
+int SnmpManagerDocument::savedRowCount(const GridTable &table)
+{
+    const int last = std::min(table.rowCount() - 1, MaxRows);
+    for (int row = 1; row <= last; ++row) {
+        if (table.cell(row, IpAttribute + 1).trimmed().isEmpty())
+            return row - 1;
+    }
+    return last;
+}
+
+int SnmpManagerDocument::firstDroppedRow(const GridTable &table)
+{
+    for (int row = savedRowCount(table) + 1; row < table.rowCount(); ++row) {
+        if (isRowInUse(table, row))
+            return row;
+    }
+    return 0;
+}
+
+QString SnmpManagerDocument::firstUnwritableCell(const GridTable &table)
+{
+    const int rows = savedRowCount(table);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column < SnmpColumns::Count; ++column) {
+            if (!isXmlText(table.cell(row, column)))
+                return QStringLiteral("row %1, column %2").arg(row).arg(SnmpColumns::attributeName(column));
+        }
+    }
+    return {};
+}
+
+bool SnmpManagerDocument::write(const GridTable &table, QIODevice &device)
+{
+    if (!firstUnwritableCell(table).isEmpty())
+        return false;
+    QXmlStreamWriter xml(&device);
+    xml.writeStartElement(RootName);
+    const int rows = savedRowCount(table);
+    const QStringList &names = attributeNames();
+    for (int row = 1; row <= rows; ++row) {
+        xml.writeEmptyElement(RowName);
+        for (int attribute = 0; attribute < names.size(); ++attribute)
+            xml.writeAttribute(names[attribute], table.cell(row, attribute + 1));
+    }
+    xml.writeEndElement();
+    xml.writeComment(VersionComment);
+    return !xml.hasError();
+}
+
+void SnmpManagerDocument::save(const GridTable &table, const QString &filePath)
+{
+    // Refused before the file is touched, since such a document could never be read again.
+    const QString unwritable = firstUnwritableCell(table);
+    if (!unwritable.isEmpty())
+        throw FileError(
+            filePath, QStringLiteral("write"),
+            QStringLiteral("%1 holds a control character that an XML document cannot store").arg(unwritable));
+    writeFileAtomically(filePath, [&](QIODevice &device) { return write(table, device); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class GridTable;
+class MessageCatalog;
+struct SnmpByteCounts;
+
+// The checks of the SNMP access table editor. Only enabled rules are checked, and only down to
+// the first row without an IP address, below which nothing is saved either.
+namespace SnmpTableCheck {
+
+// The fixed text shown for an enabled rule without an OID, which no catalog entry covers.
+inline const QString EmptyOidText = QStringLiteral("!! OID string cannot be empty");
+
+// The rows a check looks at: 1 up to the last row before the first one without an IP address.
+int lastCheckedRow(const GridTable &table);
+
+// The text of the error box for this row's first failure ("Error row " + number + the step's
+// text), or nothing when the row passes or is not enabled.
+std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteCounts &counts,
+                                const MessageCatalog &catalog);
+
+} // namespace SnmpTableCheck
+
+// The first failure of the whole table, in row order, or nothing when it may be saved.
+std::optional<QString> Controllo_dati(const GridTable &table, const SnmpByteCounts &counts,
+                                      const MessageCatalog &catalog);
