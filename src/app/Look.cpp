@@ -2,8 +2,10 @@
 
 #include "app/Product.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 namespace Look {
@@ -52,6 +54,13 @@ void applyWindowLook(QWidget *window)
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(baseFont());
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 namespace {

@@ -10,4 +10,6 @@ class PictureButton : public QToolButton
 public:
     PictureButton(QWidget *parent, int left, int top, int width, int height);
     void setHint(const QString &hint) { setToolTip(hint); }
+    // One of the program's pictures, ":/icons/<name>.svg".
+    void setPicture(const QString &name);
 };

@@ -4,6 +4,7 @@
 #include "app/ProgramState.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 namespace {
 constexpr int TitleHeight = 69;
@@ -33,6 +34,13 @@ void TitledDialog::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     P_Title->setGeometry(0, 0, width(), TitleHeight);
     P_Button->setGeometry(0, height() - ButtonPanelHeight, width(), ButtonPanelHeight);
+}
+
+void TitledDialog::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        Look::centreOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 QString TitledDialog::text(int catalogIndex) const

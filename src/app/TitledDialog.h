@@ -26,6 +26,7 @@ protected:
     // Fixes the client size and keeps the two panels along the top and the bottom.
     void setClientSize(int width, int height);
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     QString text(int catalogIndex) const;
 
     ProgramState &m_state;

@@ -1,26 +1,26 @@
 #include "app/UTarsidoFirmWare.h"
 
 #include "app/AppWindows.h"
-#include "app/UAbout.h"
 #include "app/Look.h"
 #include "app/PictureButton.h"
 #include "app/Product.h"
 #include "app/ProgramState.h"
 #include "app/SettingsFile.h"
 #include "app/StartUp.h"
+#include "app/UAbout.h"
 #include "common/Errors.h"
 #include "config/UNew_Project.h"
 #include "config/UOpenConf.h"
 #include "gsd/GsdFileAction.h"
 #include "image/ConfigurationImage.h"
+#include "lang/Msg.h"
 #include "lang/USoftOptions.h"
 #include "lang/VersionCheck.h"
 #include "params/UParGen.h"
-#include "snmp/USNMPManagerAccess.h"
-#include "update/UBootTCP.h"
-#include "lang/Msg.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "snmp/USNMPManagerAccess.h"
+#include "update/UBootTCP.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -71,9 +71,10 @@ void TFTarsidoFirmWare::FormCreate()
     m_state.RowClipboard.clear();
 }
 
-PictureButton *TFTarsidoFirmWare::createButton(int left, int top, int width, int height)
+PictureButton *TFTarsidoFirmWare::createButton(int left, int top, int width, int height, const QString &picture)
 {
     auto *button = new PictureButton(this, left, top, width, height);
+    button->setPicture(picture);
     connect(button, &QToolButton::clicked, this, [this, button] { Btn_Click(button); });
     return button;
 }
@@ -103,9 +104,9 @@ void TFTarsidoFirmWare::layOut()
     LL_Update->hide();
     connect(LL_Update, &QLabel::linkActivated, this, &TFTarsidoFirmWare::LL_UpdateLinkClick);
 
-    Btn_Info = createButton(516, 8, TopButtonSize, TopButtonSize);
-    Btn_Opz = createButton(574, 8, TopButtonSize, TopButtonSize);
-    Btn_Close = createButton(632, 8, TopButtonSize, TopButtonSize);
+    Btn_Info = createButton(516, 8, TopButtonSize, TopButtonSize, QStringLiteral("info"));
+    Btn_Opz = createButton(574, 8, TopButtonSize, TopButtonSize, QStringLiteral("options"));
+    Btn_Close = createButton(632, 8, TopButtonSize, TopButtonSize, QStringLiteral("close"));
     for (PictureButton *button : {Btn_Info, Btn_Opz, Btn_Close}) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIconSize(QSize(32, 32));
@@ -121,12 +122,12 @@ void TFTarsidoFirmWare::layOut()
     L_Name_Conf_L2->move(87, 88);
 
     // Each step label stands level with the middle of its buttons.
-    Btn_New = createButton(80, 112, StepButtonWidth, StepButtonHeight);
-    Btn_Open = createButton(258, 112, StepButtonWidth, StepButtonHeight);
-    Btn_Prm_Gen = createButton(80, 156, StepButtonWidth, StepButtonHeight);
-    Btn_SNMP_Manager_Access = createButton(80, 200, StepButtonWidth, StepButtonHeight);
-    Btn_PROFIBUS_GSD = createButton(80, 244, StepButtonWidth, StepButtonHeight);
-    Btn_CreateBin = createButton(80, 288, StepButtonWidth, StepButtonHeight);
+    Btn_New = createButton(80, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("new"));
+    Btn_Open = createButton(258, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("open"));
+    Btn_Prm_Gen = createButton(80, 156, StepButtonWidth, StepButtonHeight, QStringLiteral("parameters"));
+    Btn_SNMP_Manager_Access = createButton(80, 200, StepButtonWidth, StepButtonHeight, QStringLiteral("snmp"));
+    Btn_PROFIBUS_GSD = createButton(80, 244, StepButtonWidth, StepButtonHeight, QStringLiteral("gsd"));
+    Btn_CreateBin = createButton(80, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("update"));
     L_Step_1 = createStepLabel(Btn_New->y() + 16, true);
     L_Step_2 = createStepLabel(Btn_Prm_Gen->y() + 16, true);
     L_Step_3 = createStepLabel(Btn_SNMP_Manager_Access->y() + 16, true);
@@ -147,6 +148,7 @@ void TFTarsidoFirmWare::layOut()
     Shape1->setStyleSheet(QStringLiteral("QFrame { background: silver; }"));
 
     setFixedSize(ClientWidth, Btn_CreateBin->y() + 152);
+    Look::centreOnScreen(this);
 
     Timer_Update.setInterval(UpdateTimerFirstInterval);
     connect(&Timer_Update, &QTimer::timeout, this, &TFTarsidoFirmWare::Timer_UpdateTimer);
@@ -158,11 +160,11 @@ void TFTarsidoFirmWare::Set_Lang()
     QLabel *const steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4, L_Step_5, L_Step_6, L_Step_7, L_Step_8};
     for (int i = 0; i < 8; ++i)
         Look::setLabelText(steps[i], m_state.text(Msg::Step1 + i));
-    Btn_Info->setHint(m_state.text(12));   // "Information"
-    Btn_Opz->setHint(m_state.text(13));    // "Options"
-    Btn_Close->setHint(m_state.text(14));  // "Close Configurator"
-    Btn_New->setText(m_state.text(15));    // "New Configuration"
-    Btn_Open->setText(m_state.text(16));   // "Open Configuration"
+    Btn_Info->setHint(m_state.text(12));                // "Information"
+    Btn_Opz->setHint(m_state.text(13));                 // "Options"
+    Btn_Close->setHint(m_state.text(14));               // "Close Configurator"
+    Btn_New->setText(m_state.text(15));                 // "New Configuration"
+    Btn_Open->setText(m_state.text(16));                // "Open Configuration"
     Btn_CreateBin->setText(m_state.text(17));           // "Update Device"
     Btn_Prm_Gen->setText(m_state.text(20));             // "Set Communication"
     Btn_SNMP_Manager_Access->setText(m_state.text(21)); // "SNMP Manager"

@@ -77,7 +77,7 @@ private:
     void FormCreate();
     void FormShow();
     void layOut();
-    PictureButton *createButton(int left, int top, int width, int height);
+    PictureButton *createButton(int left, int top, int width, int height, const QString &picture);
     QLabel *createStepLabel(int top, bool shown);
 
     ProgramState &m_state;

@@ -9,6 +9,7 @@
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -26,6 +27,8 @@ public:
     }
     TFTarsidoFirmWare &main() { return windows->main(); }
     QString path(const QString &relative) const { return dir.filePath(relative); }
+    QString projects() const { return state.ProjectsFolder; }
+    void makeConfiguration(const QString &name) const { QDir().mkpath(state.configurationFolder(name)); }
 
     QTemporaryDir dir;
     ProgramState state;

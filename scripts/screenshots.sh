@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Pictures of the main window and the configuration dialogs, in English and in Italian, taken in
+# real windows on a virtual display (Xvfb), into docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/deps.sh
+./scripts/build.sh build
+cmake --build build --target tarsido_screenshots
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    build/tools/screenshots/tarsido_screenshots docs/screenshots lang/Italiano.lng

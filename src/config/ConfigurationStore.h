@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The configurations are the subfolders of PROJECTS: no index file, so a folder copied in from
+// elsewhere is a configuration like any other.
+namespace ConfigurationStore {
+
+// Load_Existing_Configuration: the subfolder names in case-insensitive name order. Hidden folders
+// (names starting with ".") and plain files are left out; a missing folder gives an empty list.
+QStringList list(const QString &projectsFolder);
+
+// Search_Open_Conf: the position of the first entry equal to `name` when only the letters a to z
+// are taken without regard to case, or -1.
+int indexOf(const QStringList &names, const QString &name);
+
+// The name of the open configuration as the open dialog finds it: what follows PROJECTS and the
+// separator in its folder; empty when no configuration is open.
+QString nameOfFolder(const QString &projectsFolder, const QString &activeConfigurationFolder);
+
+enum class CreateResult {
+    Created,
+    EmptyName,     // catalog 32
+    AlreadyExists, // catalog 31
+    CannotCreate,  // catalog 30
+};
+
+// Checks a new name in this order (empty, exists, cannot be made) and creates its folder with
+// the empty "bin" folder inside. The name is used as typed; only what would put the folder
+// anywhere but directly inside PROJECTS is refused.
+CreateResult create(const QString &projectsFolder, const QString &name);
+
+// The catalog entry that reports a refusal; -1 for Created.
+int messageOf(CreateResult result);
+
+} // namespace ConfigurationStore
