@@ -10,8 +10,3 @@ QStringView trimControl(QStringView text)
         --end;
     return text.mid(begin, end - begin);
 }
-
-QString trimControl(const QString &text)
-{
-    return trimControl(QStringView(text)).toString();
-}

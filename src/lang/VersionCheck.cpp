@@ -31,7 +31,7 @@ QString downloadLinkCaption(const QString &text, const QString &host)
 int Conv_Version(const QString &Ver_str)
 {
     const qsizetype blank = Ver_str.indexOf(QLatin1Char(' '));
-    const QString tail = trimControl(blank < 0 ? Ver_str : Ver_str.mid(blank + 1));
+    const QString tail = trimControl(blank < 0 ? Ver_str : Ver_str.mid(blank + 1)).toString();
     if (tail.isEmpty())
         return -1;
     // The point at the second position is skipped: "2.10" reads as 210, since a version has
@@ -46,7 +46,7 @@ int Conv_Version(const QString &Ver_str)
 
 bool isNewerVersion(const QString &reply, const QString &runningVersion)
 {
-    const QString trimmed = trimControl(reply);
+    const QString trimmed = trimControl(reply).toString();
     const QString upper = trimmed.toUpper();
     if (upper.isEmpty() || upper == NoVersionKnown)
         return false;
