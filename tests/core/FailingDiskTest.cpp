@@ -44,8 +44,9 @@ GridTable snmpTable()
 {
     GridTable table = SnmpColumns::createTable();
     SnmpColumns::resetRows(table);
-    const QStringList rule = {"Y",    "10.0.0.7", "2", "Public", "1.3.6.1.2.1.1.5.0", "Int", "Get", "N",
-                              "N",    "Y",        "1000", "0", "2",      "None",              "Level"};
+    const QStringList rule = {"Y",    "10.0.0.7", "2", "Public", "1.3.6.1.2.1.1.5.0",
+                              "Int",  "Get",      "N", "N",      "Y",
+                              "1000", "0",        "2", "None",   "Level"};
     for (int row = 1; row <= 3; ++row)
         for (int column = 0; column < rule.size(); ++column)
             table.setCell(row, column + 1, rule[column]);
@@ -66,7 +67,8 @@ ProgramSettings settings()
 ConfigurationImage builtImage(const QString &configuration)
 {
     ConfigurationImage image;
-    image.Build_Image(configuration + QStringLiteral("/ParGen.xml"), configuration + QStringLiteral("/SNMP_Manager.xml"));
+    image.Build_Image(configuration + QStringLiteral("/ParGen.xml"),
+                      configuration + QStringLiteral("/SNMP_Manager.xml"));
     return image;
 }
 
@@ -135,8 +137,7 @@ const std::vector<Writer> &writers()
                                  std::function<void(const QString &, const QString &)> save) {
             list.push_back({name, target,
                             [write](const QString &configuration) {
-                                return writtenToBuffer(
-                                    [&](QIODevice &device) { return write(configuration, device); });
+                                return writtenToBuffer([&](QIODevice &device) { return write(configuration, device); });
                             },
                             write,
                             [save](const QString &configuration, const QString &path) {
@@ -160,7 +161,8 @@ const std::vector<Writer> &writers()
             [](const QString &configuration, QIODevice &device) { return builtImage(configuration).write(device); },
             [](const QString &configuration, const QString &path) { builtImage(configuration).Save_Image(path); });
         add(
-            "GsdText", "Out/Device.gsd", [](const QString &, QIODevice &device) { return GsdText::write(Counts, device); },
+            "GsdText", "Out/Device.gsd",
+            [](const QString &, QIODevice &device) { return GsdText::write(Counts, device); },
             [](const QString &, const QString &path) { Write_GSD_Text(path, Counts); });
 
         list.push_back({"ImageCommand", "Plant/bin/bank.bin",
@@ -168,8 +170,8 @@ const std::vector<Writer> &writers()
                         [](const QString &configuration, const QString &) {
                             return ranCommand(runImageCommand, {configuration});
                         }});
-        list.push_back({"GsdCommand", "Out/device.gsd", [](const QString &) { return GsdText::bytes(Counts); },
-                        nullptr, [](const QString &configuration, const QString &path) {
+        list.push_back({"GsdCommand", "Out/device.gsd", [](const QString &) { return GsdText::bytes(Counts); }, nullptr,
+                        [](const QString &configuration, const QString &path) {
                             return ranCommand(runGsdCommand, {configuration, path, QStringLiteral("--force")});
                         }});
         return list;
@@ -206,47 +208,30 @@ TEST(FailingDevice, EveryWriterStopsAtTheFirstRefusedByteAndSaysSo)
     }
 }
 
-// A file-size limit stops the disk after that share of the file.
-enum class Share { None, FirstByte, Half, AllButTheLastByte, NotApplicable };
+// Where a file-size limit stops the disk, for the faults that have one.
+enum class Stop { AtTheFirstByte, AfterOneByte, Halfway, AtTheLastByte, Nowhere };
 
 struct FaultCase
 {
     DiskFault::Kind kind;
-    Share share;
+    Stop stop;
+    const char *name;
 };
 
-qint64 limitFor(Share share, qint64 size)
+qint64 limitFor(Stop stop, qint64 size)
 {
-    switch (share) {
-    case Share::None:
-        return 0;
-    case Share::FirstByte:
+    switch (stop) {
+    case Stop::AfterOneByte:
         return 1;
-    case Share::Half:
+    case Stop::Halfway:
         return size / 2;
-    case Share::AllButTheLastByte:
+    case Stop::AtTheLastByte:
         return size - 1;
-    case Share::NotApplicable:
+    case Stop::AtTheFirstByte:
+    case Stop::Nowhere:
         break;
     }
     return 0;
-}
-
-const char *shareName(Share share)
-{
-    switch (share) {
-    case Share::None:
-        return "AtTheFirstByte";
-    case Share::FirstByte:
-        return "AfterOneByte";
-    case Share::Half:
-        return "Halfway";
-    case Share::AllButTheLastByte:
-        return "AtTheLastByte";
-    case Share::NotApplicable:
-        break;
-    }
-    return "";
 }
 
 class FailingDiskTest : public ::testing::TestWithParam<std::tuple<int, FaultCase>>
@@ -266,7 +251,7 @@ TEST_P(FailingDiskTest, KeepsThePreviousFileNamesItAndTheReasonAndSucceedsOnceTh
     writeFileBytes(target, "the previous file, which must survive");
 
     const auto before = folderSnapshot(targetFolder);
-    DiskFault disk(fault.kind, target, limitFor(fault.share, whole.size()));
+    DiskFault disk(fault.kind, target, limitFor(fault.stop, whole.size()));
     disk.apply();
     const auto duringFault = folderSnapshot(disk.folderDuringFault());
 
@@ -288,20 +273,20 @@ TEST_P(FailingDiskTest, KeepsThePreviousFileNamesItAndTheReasonAndSucceedsOnceTh
 }
 
 const FaultCase FaultCases[] = {
-    {DiskFault::Kind::FileSizeLimit, Share::None},
-    {DiskFault::Kind::FileSizeLimit, Share::FirstByte},
-    {DiskFault::Kind::FileSizeLimit, Share::Half},
-    {DiskFault::Kind::FileSizeLimit, Share::AllButTheLastByte},
-    {DiskFault::Kind::FolderInTheWay, Share::NotApplicable},
-    {DiskFault::Kind::FolderGone, Share::NotApplicable},
+    {DiskFault::Kind::FileSizeLimit, Stop::AtTheFirstByte, "DiskFullAtTheFirstByte"},
+    {DiskFault::Kind::FileSizeLimit, Stop::AfterOneByte, "DiskFullAfterOneByte"},
+    {DiskFault::Kind::FileSizeLimit, Stop::Halfway, "DiskFullHalfway"},
+    {DiskFault::Kind::FileSizeLimit, Stop::AtTheLastByte, "DiskFullAtTheLastByte"},
+    {DiskFault::Kind::FolderInTheWay, Stop::Nowhere, "FolderInTheWay"},
+    {DiskFault::Kind::FolderGone, Stop::Nowhere, "FolderGone"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, FailingDiskTest,
-                         ::testing::Combine(::testing::Range(0, int(writers().size())), ::testing::ValuesIn(FaultCases)),
+                         ::testing::Combine(::testing::Range(0, int(writers().size())),
+                                            ::testing::ValuesIn(FaultCases)),
                          [](const ::testing::TestParamInfo<FailingDiskTest::ParamType> &info) {
-                             const FaultCase fault = std::get<1>(info.param);
                              return std::string(writers()[std::get<0>(info.param)].name) + "_" +
-                                    DiskFault::name(fault.kind) + shareName(fault.share);
+                                    std::get<1>(info.param).name;
                          });
 
 } // namespace

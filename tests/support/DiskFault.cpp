@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
