@@ -140,7 +140,7 @@ void fillRequest(const QDomElement &row, TSNMPRequest &request)
 
 quint8 Convert_From_Code(const QString &text)
 {
-    const QStringView code = trimControl(text);
+    const QStringView code = trimControl(QStringView(text));
     if (isKeyword(code, QLatin1String("FLOAT")))
         return ConvertFrom::Float;
     if (isKeyword(code, QLatin1String("FLOAT * 10")))

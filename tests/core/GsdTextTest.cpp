@@ -1,3 +1,4 @@
+#include "support/FailingDevice.h"
 #include "support/TestFiles.h"
 
 #include "common/Errors.h"
@@ -165,19 +166,9 @@ TEST(GsdText, ModulesFollowTheSpecialIdentifierFormatAndAddUp)
     }
 }
 
-class FailingDevice : public QIODevice
-{
-public:
-    FailingDevice() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64) override { return -1; }
-};
-
 TEST(GsdText, WriteReportsADeviceThatRefusesData)
 {
-    FailingDevice failing;
+    FailingDevice failing(0);
     EXPECT_FALSE(GsdText::write({100, 20}, failing));
 
     QBuffer buffer;

@@ -1,3 +1,4 @@
+#include "support/FailingDevice.h"
 #include "support/TestFiles.h"
 
 #include "common/Errors.h"
@@ -41,29 +42,6 @@ ParGenDocument parseBytes(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     return ParGenDocument::parse(buffer, QStringLiteral("memory"));
 }
-
-// Passes the first `budget` bytes on to `target`, then refuses, as a full disk does.
-class FailingDevice : public QIODevice
-{
-public:
-    FailingDevice(QIODevice *target, qint64 budget) : m_target(target), m_budget(budget) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        if (length > m_budget) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        m_budget -= length;
-        return m_target ? m_target->write(data, length) : length;
-    }
-
-private:
-    QIODevice *m_target;
-    qint64 m_budget;
-};
 
 struct Override
 {
@@ -268,13 +246,13 @@ TEST(ParGenDocumentRead, UnreadablePathIsAFileError)
 TEST(ParGenDocumentWrite, FailingDeviceIsReported)
 {
     for (const qint64 budget : {qint64(0), qint64(10), qint64(500)}) {
-        FailingDevice device(nullptr, budget);
+        FailingDevice device(budget);
         EXPECT_FALSE(ParGenDocument::write(defaultValues(), device)) << "budget " << budget;
     }
 }
 
-// The save path as it is: the document written into the temporary file, and that file failing
-// part way. The previous document must stay as it was, with no temporary file beside it.
+// The document cut off part way on its way to the file: the previous document must stay as it was,
+// with no temporary file beside it.
 TEST(ParGenDocumentWrite, FailedSaveLeavesThePreviousFile)
 {
     QTemporaryDir folder;
@@ -284,7 +262,7 @@ TEST(ParGenDocumentWrite, FailedSaveLeavesThePreviousFile)
 
     try {
         writeFileAtomically(path, [](QIODevice &file) {
-            FailingDevice device(&file, 200);
+            FailingDevice device(200, &file);
             return ParGenDocument::write(defaultValues(), device);
         });
         FAIL() << "no error";

@@ -2,6 +2,7 @@
 #include "common/Errors.h"
 #include "snmp/GridTable.h"
 #include "snmp/SnmpColumns.h"
+#include "support/FailingDevice.h"
 #include "support/TestFiles.h"
 
 #include <QBuffer>
@@ -45,17 +46,6 @@ QVector<Doc::Row> parsed(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     return Doc::parse(buffer, QStringLiteral("SNMP_Manager.xml"));
 }
-
-// A device that takes no byte.
-class FullDisk : public QIODevice
-{
-public:
-    FullDisk() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64) override { return -1; }
-};
 
 const QString Empty;
 
@@ -164,7 +154,7 @@ TEST(SnmpManagerDocumentTest, AFailedWriteIsReportedWithTheFileAndTheReason)
 {
     GridTable table = freshTable();
     setRow(table, 1, {"Y", "10.0.0.1"});
-    FullDisk disk;
+    FailingDevice disk(0);
     EXPECT_FALSE(Doc::write(table, disk));
 
     QTemporaryDir folder;

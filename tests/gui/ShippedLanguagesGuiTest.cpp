@@ -21,16 +21,11 @@
 
 namespace {
 
-// Saves a picture of `widget` when TARSIDO_SCREENSHOT_DIR names a folder; the pictures under
-// docs/screenshots come from here.
-void keepScreenshot(QWidget &widget, const QString &name)
+// The window draws in the language it shows. (The pictures under docs/screenshots come from
+// scripts/screenshots.sh.)
+void expectDrawn(QWidget &widget, const QString &name)
 {
-    const QImage image = widget.grab().toImage();
-    EXPECT_FALSE(image.isNull()) << name.toStdString();
-    const QString folder = qEnvironmentVariable("TARSIDO_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        EXPECT_TRUE(image.save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG"));
-    }
+    EXPECT_FALSE(widget.grab().toImage().isNull()) << name.toStdString();
 }
 
 // The languages we ship, installed as the build installs them, with Italiano chosen.
@@ -62,7 +57,7 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
     main.Timer_UpdateTimer();
     main.setAttribute(Qt::WA_DontShowOnScreen);
     main.show();
-    keepScreenshot(main, QStringLiteral("main-window-italiano"));
+    expectDrawn(main, QStringLiteral("main-window-italiano"));
     main.hide();
 
     TFSoftOptions &options = windows.softOptions();
@@ -79,13 +74,13 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
     }
     EXPECT_EQ(names, (QStringList{"Deutsch", "English", "Espanol", "Francais", "Italiano"}));
     EXPECT_EQ(options.L_Sel_Lang->text(), QStringLiteral("Lingua selezionata : Italiano"));
-    keepScreenshot(options, QStringLiteral("options-language"));
+    expectDrawn(options, QStringLiteral("options-language"));
     options.PC_Options->setCurrentWidget(options.TS_Con_Options);
     http.reply(QStringLiteral("VER. 1.000"));
     options.Btn_Check_UpdateClick();
-    keepScreenshot(options, QStringLiteral("options-connection"));
+    expectDrawn(options, QStringLiteral("options-connection"));
     options.PC_Options->setCurrentWidget(options.TS_Soft_Settings);
-    keepScreenshot(options, QStringLiteral("options-settings"));
+    expectDrawn(options, QStringLiteral("options-settings"));
     options.hide();
 }
 

@@ -1,6 +1,8 @@
-// Shows the main window and the configuration dialogs in a real window system and saves a picture
-// of each, in English and again after a language change with the given language file.
-// Usage: tarsido_screenshots OUTPUT_FOLDER [LANGUAGE_FILE]
+// Shows every window of the program in a real window system and saves a picture of each, in
+// English and again after a language change with the given language file.
+// Usage: tarsido_screenshots OUTPUT_FOLDER CONFIGURATION_FOLDER [LANGUAGE_FILE]
+// CONFIGURATION_FOLDER holds the ParGen.xml and SNMP_Manager.xml the pictures show; the files
+// beside LANGUAGE_FILE (the other languages and the flags) are installed with it.
 
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
@@ -9,11 +11,15 @@
 #include "app/UTarsidoFirmWare.h"
 #include "config/UNew_Project.h"
 #include "config/UOpenConf.h"
-#include "platform/CurlHttpGet.h"
-#include "platform/IcmpEchoClient.h"
-#include "platform/ProcessProgramRunner.h"
+#include "lang/USoftOptions.h"
+#include "params/UParGen.h"
+#include "platform/EchoClient.h"
+#include "platform/HttpGet.h"
+#include "platform/ProgramRunner.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "snmp/USNMPManagerAccess.h"
+#include "update/UBootTCP.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,10 +29,12 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -51,6 +59,34 @@ private:
     }
 };
 
+// The pictures show a device that answers and a maker without a newer version, without a packet
+// or a request leaving this machine, and no update tool is ever started.
+class AnsweringEchoClient : public EchoClient
+{
+public:
+    void sendRequest(const QString &, const QByteArray &payload) override { m_reply = int(payload.size()); }
+    std::optional<int> takeReply() override { return std::exchange(m_reply, std::nullopt); }
+
+private:
+    std::optional<int> m_reply;
+};
+
+class SameVersionHttpGet : public HttpGet
+{
+public:
+    std::optional<QString> get(const QString &) override { return QStringLiteral("VER. 1.000"); }
+};
+
+class NoProgramRunner : public ProgramRunner
+{
+public:
+    QString Start_Program(const QString &program, const QStringList &, bool) override
+    {
+        std::fprintf(stderr, "unexpected start of %s\n", qPrintable(program));
+        return QStringLiteral("not started while taking pictures");
+    }
+};
+
 void settle()
 {
     QEventLoop loop;
@@ -58,11 +94,14 @@ void settle()
     loop.exec();
 }
 
-bool shoot(QWidget &window, const QString &path)
+// Shows the window, lets `whileShown` bring it into the state to show, and saves its picture.
+bool shoot(QWidget &window, const QString &path, const std::function<void()> &whileShown = {})
 {
     window.show();
     window.raise();
     window.activateWindow();
+    if (whileShown)
+        whileShown();
     settle();
     const QPixmap picture = window.screen()->grabWindow(window.winId());
     const bool saved = picture.save(path);
@@ -71,51 +110,92 @@ bool shoot(QWidget &window, const QString &path)
     return saved;
 }
 
+bool copyFiles(const QString &from, const QString &to)
+{
+    bool ok = QDir().mkpath(to);
+    const QDir source(from);
+    for (const QString &name : source.entryList(QDir::Files)) {
+        QFile::remove(to + QLatin1Char('/') + name);
+        ok &= QFile::copy(source.filePath(name), to + QLatin1Char('/') + name);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tarsido_screenshots OUTPUT_FOLDER [LANGUAGE_FILE]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: tarsido_screenshots OUTPUT_FOLDER CONFIGURATION_FOLDER [LANGUAGE_FILE]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
-    const QString languageFile = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString example = QString::fromLocal8Bit(argv[2]);
+    const QString languageFile = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QDir().mkpath(output);
 
     QTemporaryDir programFolder;
     ProgramState state(programFolder.path());
-    for (const char *name : {"Boiler room", "Plant A", "Pumping station 2", "Water treatment"})
+    const QString configuration = QFileInfo(example).fileName();
+    bool ok = copyFiles(example, state.configurationFolder(configuration));
+    QDir().mkpath(state.configurationFolder(configuration) + QStringLiteral("/bin"));
+    for (const char *name : {"Boiler room", "Pumping station 2", "Water treatment"})
         QDir().mkpath(state.configurationFolder(QString::fromUtf8(name)));
-    state.settings.ActiveConfigurationName = QStringLiteral("Plant A");
+    if (!languageFile.isEmpty())
+        ok &= copyFiles(QFileInfo(languageFile).absolutePath(), state.LanguageFolder);
+    state.settings.ActiveConfigurationName = configuration;
+    state.settings.DeviceIpAddress = QStringLiteral("192.168.10.20");
+    state.settings.enable_internet = true;
+    state.settings.enable_update = true;
     SettingsFile::save(state.settings, state.settingsFilePath());
 
-    // Only the windows are shown; nothing is pinged, started or fetched.
     ReportingPrompts prompts;
-    ProcessProgramRunner runner;
-    IcmpEchoClient echoClient;
-    CurlHttpGet httpGet;
+    NoProgramRunner runner;
+    AnsweringEchoClient echoClient;
+    SameVersionHttpGet httpGet;
     Services services{prompts, runner, echoClient, httpGet};
     AppWindows windows(state, services);
 
-    bool ok = true;
     const auto shootAll = [&](const QString &suffix) {
-        ok &= shoot(windows.main(), QStringLiteral("%1/main-window-%2.png").arg(output, suffix));
+        const auto path = [&](const char *name) { return QStringLiteral("%1/%2-%3.png").arg(output, name, suffix); };
+        ok &= shoot(windows.main(), path("main-window"));
         windows.main().show();
+
         TFNew_Project &newProject = windows.newProject();
-        newProject.show();
-        newProject.E_New_Proj->setText(QStringLiteral("Plant B"));
-        ok &= shoot(newProject, QStringLiteral("%1/new-configuration-%2.png").arg(output, suffix));
-        ok &= shoot(windows.openConf(), QStringLiteral("%1/open-configuration-%2.png").arg(output, suffix));
-        ok &= shoot(windows.about(), QStringLiteral("%1/about-%2.png").arg(output, suffix));
+        ok &= shoot(newProject, path("new-configuration"),
+                    [&] { newProject.E_New_Proj->setText(QStringLiteral("Plant B")); });
+        ok &= shoot(windows.openConf(), path("open-configuration"));
+        ok &= shoot(windows.about(), path("about"));
+
+        TFParGen &parGen = windows.parGen();
+        ok &= parGen.FormShow();
+        ok &= shoot(parGen, path("communication-parameters"));
+        TFSNMPManagerAccess &snmp = windows.snmpManagerAccess();
+        ok &= snmp.FormShow();
+        ok &= shoot(snmp, path("snmp-table"));
+
+        TFBootTCP &update = windows.bootTCP();
+        ok &= shoot(update, path("update-address"), [&] { update.LbButton1Click(); });
+        ok &= shoot(update, path("update-options"), [&] {
+            update.LbButton1Click();
+            update.LbButton2Click();
+        });
+
+        TFSoftOptions &options = windows.softOptions();
+        ok &= shoot(options, path("options-language"));
+        ok &= shoot(options, path("options-connection"), [&] {
+            options.PC_Options->setCurrentWidget(options.TS_Con_Options);
+            options.Btn_Check_UpdateClick();
+        });
+        ok &= shoot(options, path("options-settings"),
+                    [&] { options.PC_Options->setCurrentWidget(options.TS_Soft_Settings); });
         windows.main().hide();
     };
     shootAll(QStringLiteral("english"));
 
     if (!languageFile.isEmpty()) {
         const QString language = QFileInfo(languageFile).completeBaseName();
-        QFile::copy(languageFile, state.LanguageFolder + QLatin1Char('/') + language + QStringLiteral(".lng"));
         state.settings.LanguageName = language;
         state.catalog.Load_Language(state.LanguageFolder, state.settings.LanguageName);
         windows.Change_Language();
