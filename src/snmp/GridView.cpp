@@ -2,6 +2,13 @@
 
 #include <QKeyEvent>
 
+GridView::GridView(QWidget *parent) : QTableView(parent)
+{
+    // An OID breaks at every dot, so a wrapped cell would show only its first arc.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+}
+
 void GridView::keyPressEvent(QKeyEvent *event)
 {
     if (state() != EditingState && keyPressHandler && keyPressHandler(event->key())) {

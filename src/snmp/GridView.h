@@ -10,7 +10,7 @@ class GridView : public QTableView
 {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    explicit GridView(QWidget *parent = nullptr);
 
     // Returns true when it consumed the key.
     std::function<bool(int key)> keyPressHandler;
