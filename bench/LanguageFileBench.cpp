@@ -45,8 +45,7 @@ void BM_DecodeAndSplitBaseline(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeAndSplitBaseline);
 
-template <typename Work>
-double secondsPerRun(Work work, int runs)
+template <typename Work> double secondsPerRun(Work work, int runs)
 {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i)

@@ -2,8 +2,8 @@
 
 #include "common/Errors.h"
 #include "lang/MessageCatalog.h"
-#include "params/ParGenFields.h"
 #include "params/ParGenDocument.h"
+#include "params/ParGenFields.h"
 #include "snmp/SnmpByteCounts.h"
 #include "snmp/SnmpColumns.h"
 #include "snmp/SnmpManagerDocument.h"

@@ -34,10 +34,8 @@ int main(int argc, char *argv[])
     err.setEncoding(QStringConverter::Utf8);
 
     const std::map<QString, std::function<int(CliContext &)>> commands = {
-        {QStringLiteral("gsd"), runGsdCommand},
-        {QStringLiteral("lang"), runLangCommand},
-        {QStringLiteral("image"), runImageCommand},
-        {QStringLiteral("dump"), runDumpCommand},
+        {QStringLiteral("gsd"), runGsdCommand},     {QStringLiteral("lang"), runLangCommand},
+        {QStringLiteral("image"), runImageCommand}, {QStringLiteral("dump"), runDumpCommand},
         {QStringLiteral("check"), runCheckCommand},
     };
 

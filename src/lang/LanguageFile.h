@@ -13,13 +13,13 @@ namespace LanguageFile {
 QStringList decodeLines(const QByteArray &bytes);
 
 enum class LineKind {
-    Entry,          // sets `index` to `text`
-    Version,        // a version line; `text` is its value
-    Other,          // blank, comment or heading
-    NoEquals,       // begins with STR but holds no "="
-    BadIndex,       // the index field is not an integer
+    Entry,    // sets `index` to `text`
+    Version,  // a version line; `text` is its value
+    Other,    // blank, comment or heading
+    NoEquals, // begins with STR but holds no "="
+    BadIndex, // the index field is not an integer
     IndexOutOfRange,
-    EmptyText,      // nothing left after the "=" or before the comment mark
+    EmptyText, // nothing left after the "=" or before the comment mark
 };
 
 struct Line

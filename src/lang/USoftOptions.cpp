@@ -147,9 +147,9 @@ void TFSoftOptions::Set_Lang()
     CB_En_Con->adjustSize();
     CB_Update->setText(text(48)); // "Check Software Update at Start of Program"
     CB_Update->adjustSize();
-    Btn_Check_Update->setText(text(49)); // "Check Available Update"
-    Btn_OK->setText(text(50));           // "OK"
-    Btn_Cancel->setText(text(51));       // "Cancel"
+    Btn_Check_Update->setText(text(49));        // "Check Available Update"
+    Btn_OK->setText(text(50));                  // "OK"
+    Btn_Cancel->setText(text(51));              // "Cancel"
     CB_Soft_Set_Jump_Table->setText(text(105)); // "Jump into next field in the tables by pressing the Enter Key"
     CB_Soft_Set_Jump_Table->adjustSize();
     CB_DoubleClick_Auto_Size->setText(text(106)); // "Enable Auto Size of Table Columns by Double Click"

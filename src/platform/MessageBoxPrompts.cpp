@@ -29,8 +29,7 @@ void MessageBoxPrompts::failure(const QString &text)
 
 QString MessageBoxPrompts::saveFileName(const QString &folder, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(owner(), QString(), folder, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(owner(), QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 void MessageBoxPrompts::openUrl(const QString &url)

@@ -1,7 +1,7 @@
-#include "support/TestFiles.h"
 #include "common/Errors.h"
 #include "lang/DefaultTexts.h"
 #include "lang/MessageCatalog.h"
+#include "support/TestFiles.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"STR 3 = /#/ only a comment", 3, nullptr}, LineCase{"STR 3 =", 3, nullptr},
                       LineCase{"STR 116 = \xC2\xB6 SNMP Manager \xC2\xB6", 116, " SNMP Manager "},
                       LineCase{"STR 22 = \xC2\xB6\xC2\xB6", 22, ""}, LineCase{"STR 22 = \xC2\xB6", 22, ""},
-                      LineCase{"STR 9 = a\xC2\xB6" "b", 9, "a"},
+                      LineCase{"STR 9 = a\xC2\xB6"
+                               "b",
+                               9, "a"},
                       LineCase{"STR 4 = a = b", 4, "a = b"},
                       LineCase{"\t  STR 6 = Tabs and blanks around\t ", 6, "Tabs and blanks around"},
                       LineCase{"STR  7  = Wide field", 7, "Wide field"},
@@ -74,17 +76,21 @@ TEST(LanguageFile, LaterLineWinsAndVersionComesFromTheFirstVersionLine)
 
 TEST(LanguageFile, EveryEncodingAndLineEndGivesTheSameCatalog)
 {
-    const QString text = QStringLiteral("//VERSION 1.3\r\nSTR 116 = \u00B6 Gestore SNMP \u00B6\r\nSTR 53 = Nessun aggiornamento\r\n"
-                                        "STR 0 = Inizio \u00E8\r\n");
+    const QString text =
+        QStringLiteral("//VERSION 1.3\r\nSTR 116 = \u00B6 Gestore SNMP \u00B6\r\nSTR 53 = Nessun aggiornamento\r\n"
+                       "STR 0 = Inizio \u00E8\r\n");
     QString lf = text;
     lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QString cr = text;
     cr.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
 
     const QByteArray files[] = {
-        encode(text, "UTF-8"),   encode(text, "UTF-16LE"), encode(text, "UTF-16BE"),
+        encode(text, "UTF-8"),
+        encode(text, "UTF-16LE"),
+        encode(text, "UTF-16BE"),
         QStringEncoder("windows-1252")(text), // pilcrow as the single byte 0xB6, no mark
-        encode(lf, "UTF-8"),     QStringEncoder("windows-1252")(cr),
+        encode(lf, "UTF-8"),
+        QStringEncoder("windows-1252")(cr),
     };
     for (const QByteArray &bytes : files) {
         MessageCatalog catalog;

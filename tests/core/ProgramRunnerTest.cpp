@@ -1,5 +1,5 @@
-#include "support/TestFiles.h"
 #include "platform/ProcessProgramRunner.h"
+#include "support/TestFiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "support/TestFiles.h"
 #include "app/SettingsFile.h"
 #include "common/Errors.h"
 #include "common/SafeWrite.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -72,12 +72,14 @@ TEST(SettingsFile, WritesTheSevenValuesInTheirOrderAndReadsThemBack)
     ASSERT_TRUE(SettingsFile::write(settings, buffer));
     QByteArray xml = buffer.data();
     xml.replace(' ', "").replace('\n', "");
-    EXPECT_TRUE(xml.contains("<Conf_Settings><lastproj><projectname>Plant&lt;A&gt;&amp;&quot;B&quot;</projectname></lastproj>"
-                             "<lastipadd><ipaddress>10.0.0.7</ipaddress></lastipadd>"
-                             "<lastlang><language>Fran\xC3\xA7" "ais</language></lastlang>"
-                             "<lastinternet><enable_internet>0</enable_internet><enable_update>1</enable_update>"
-                             "<enable_jump_field_tables>0</enable_jump_field_tables>"
-                             "<Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet></Conf_Settings>"))
+    EXPECT_TRUE(
+        xml.contains("<Conf_Settings><lastproj><projectname>Plant&lt;A&gt;&amp;&quot;B&quot;</projectname></lastproj>"
+                     "<lastipadd><ipaddress>10.0.0.7</ipaddress></lastipadd>"
+                     "<lastlang><language>Fran\xC3\xA7"
+                     "ais</language></lastlang>"
+                     "<lastinternet><enable_internet>0</enable_internet><enable_update>1</enable_update>"
+                     "<enable_jump_field_tables>0</enable_jump_field_tables>"
+                     "<Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet></Conf_Settings>"))
         << xml.toStdString();
 
     buffer.close();

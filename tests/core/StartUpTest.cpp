@@ -1,7 +1,7 @@
-#include "support/TestFiles.h"
+#include "app/StartUp.h"
 #include "app/ProgramState.h"
 #include "app/SettingsFile.h"
-#include "app/StartUp.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +13,7 @@ namespace {
 class StartUpTest : public ::testing::Test
 {
 protected:
-    void saveSettings(const ProgramSettings &settings)
-    {
-        SettingsFile::save(settings, m_state.settingsFilePath());
-    }
+    void saveSettings(const ProgramSettings &settings) { SettingsFile::save(settings, m_state.settingsFilePath()); }
     QTemporaryDir m_dir;
     ProgramState m_state{m_dir.path()};
 };

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QString err;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        CliContext context{json ? QStringList{path, QStringLiteral("--json")} : QStringList{path}, outStream, errStream};
+        CliContext context{json ? QStringList{path, QStringLiteral("--json")} : QStringList{path}, outStream,
+                           errStream};
         const int exitCode = runDumpCommand(context);
         if (exitCode != 0 && exitCode != 1)
             std::abort();

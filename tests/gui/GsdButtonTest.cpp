@@ -71,7 +71,8 @@ TEST_F(GsdButtonTest, CancelInTheSaveDialogWritesNothing)
     saveParameters(QStringLiteral("100"), QStringLiteral("20"));
     m_app.prompts.expect(Kind::SaveFileName, QString());
     pressGsdButton();
-    EXPECT_EQ(m_app.prompts.texts(Kind::SaveFileName), QStringList{m_app.state.ActiveConfigurationFolder + "|" + Filter});
+    EXPECT_EQ(m_app.prompts.texts(Kind::SaveFileName),
+              QStringList{m_app.state.ActiveConfigurationFolder + "|" + Filter});
     EXPECT_EQ(m_app.prompts.shown().size(), 1u);
     EXPECT_EQ(configurationFiles(), QStringList{QStringLiteral("ParGen.xml")});
     EXPECT_TRUE(outFiles().isEmpty());

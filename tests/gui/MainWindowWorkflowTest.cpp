@@ -11,8 +11,8 @@
 #include "lang/USoftOptions.h"
 #include "params/UParGen.h"
 #include "snmp/USNMPManagerAccess.h"
-#include "update/UBootTCP.h"
 #include "support/TestFiles.h"
+#include "update/UBootTCP.h"
 
 #include <QFileInfo>
 #include <QFrame>

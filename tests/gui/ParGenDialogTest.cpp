@@ -1,5 +1,5 @@
-#include "support/HttpDoubles.h"
 #include "support/FakeEchoClient.h"
+#include "support/HttpDoubles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 

@@ -1,5 +1,3 @@
-#include "support/RecordingProgramRunner.h"
-#include "support/FakeEchoClient.h"
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
 #include "app/SettingsFile.h"
@@ -7,6 +5,8 @@
 #include "lang/USoftOptions.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Services.h"
+#include "support/FakeEchoClient.h"
+#include "support/RecordingProgramRunner.h"
 
 #include "support/HttpDoubles.h"
 #include "support/ScriptedPrompts.h"

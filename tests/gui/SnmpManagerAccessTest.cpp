@@ -1,6 +1,3 @@
-#include "support/FakeEchoClient.h"
-#include "support/HttpDoubles.h"
-#include "support/RecordingProgramRunner.h"
 #include "app/AppWindows.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
@@ -12,6 +9,9 @@
 #include "snmp/SnmpColumns.h"
 #include "snmp/SnmpManagerDocument.h"
 #include "snmp/USNMPManagerAccess.h"
+#include "support/FakeEchoClient.h"
+#include "support/HttpDoubles.h"
+#include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 

@@ -1,5 +1,3 @@
-#include "support/RecordingProgramRunner.h"
-#include "support/FakeEchoClient.h"
 #include "app/AppWindows.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
@@ -10,6 +8,8 @@
 #include "lang/VersionCheck.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Services.h"
+#include "support/FakeEchoClient.h"
+#include "support/RecordingProgramRunner.h"
 
 #include "support/HttpDoubles.h"
 #include "support/ScriptedPrompts.h"

@@ -1,5 +1,5 @@
-#include "support/ConfigurationDocuments.h"
 #include "AppHarness.h"
+#include "support/ConfigurationDocuments.h"
 #include "support/TestFiles.h"
 
 #include "app/PictureButton.h"
@@ -56,10 +56,7 @@ protected:
         m_app.state.openConfiguration(QStringLiteral("Plant"));
     }
 
-    void TearDown() override
-    {
-        EXPECT_TRUE(m_app.runner.starts().isEmpty());
-    }
+    void TearDown() override { EXPECT_TRUE(m_app.runner.starts().isEmpty()); }
 
     QString bankPath() const { return ConfigurationImage::filePath(m_app.state.ActiveConfigurationFolder); }
     void pressUpdateDevice() { m_app.windows->main().Btn_CreateBin->click(); }

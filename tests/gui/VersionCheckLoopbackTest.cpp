@@ -1,5 +1,3 @@
-#include "support/RecordingProgramRunner.h"
-#include "support/FakeEchoClient.h"
 #include "app/AppWindows.h"
 #include "app/ProgramState.h"
 #include "app/UTarsidoFirmWare.h"
@@ -8,6 +6,8 @@
 #include "platform/CurlHttpGet.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Services.h"
+#include "support/FakeEchoClient.h"
+#include "support/RecordingProgramRunner.h"
 
 #include "support/HttpDoubles.h"
 #include "support/LoopbackHttpServer.h"
