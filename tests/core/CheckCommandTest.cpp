@@ -1,4 +1,5 @@
 #include "cli/CheckCommand.h"
+#include "support/CliRun.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -9,24 +10,9 @@
 
 namespace {
 
-struct CheckRun
+CliRun runCheck(const QStringList &arguments)
 {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CheckRun runCheck(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliContext context{arguments, outStream, errStream};
-    const int exitCode = runCheckCommand(context);
-    outStream.flush();
-    errStream.flush();
-    return {exitCode, out, err};
+    return runCliCommand(runCheckCommand, arguments);
 }
 
 // A valid rule, with some attributes replaced or, given as nullptr, left out.
@@ -61,7 +47,7 @@ protected:
 
 TEST_F(CheckCommandTest, AnEmptyConfigurationPasses)
 {
-    const CheckRun run = runCheck({folder.path()});
+    const CliRun run = runCheck({folder.path()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QString());
 }
@@ -77,7 +63,7 @@ TEST_F(CheckCommandTest, PrintsTheParametersFirstFailureThenEachCheckedRowsFirst
                        rule({{"Enable", "N"}, {"OID", ""}}) + rule({{"Mode", "Set"}, {"Position", "15"}}) +
                        rule({{"Position", "19"}, {"ConvertFrom", ""}}) + rule({{"IP_Address", ""}}) +
                        rule({{"OID", "x"}}) + "</SNMP_Agent_Access>");
-    const CheckRun run = runCheck({folder.path()});
+    const CliRun run = runCheck({folder.path()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QStringLiteral("Error SNMP Manager!! IP Address 2 must be between 0 and 255\n"
                                       "Error row 2!! OID string cannot contains two or more consecutive \".\"\n"
@@ -92,7 +78,7 @@ TEST_F(CheckCommandTest, RowsReadAsTheEditorReadsThem)
     // an address: not checked.
     writeFileBytes(path("SNMP_Manager.xml"), "<SNMP_Agent_Access><row IP_Address=\"10.0.0.1\"/>"
                                              "<!-- a note --><row/><row IP_Address=\"bad\"/></SNMP_Agent_Access>");
-    const CheckRun run = runCheck({folder.path()});
+    const CliRun run = runCheck({folder.path()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QStringLiteral("Error row 1!! OID string cannot be empty\n"));
 }
@@ -102,14 +88,14 @@ TEST_F(CheckCommandTest, UsageErrorsAndDocumentsThatAreNotWellFormedExitWithTwo)
     EXPECT_EQ(runCheck({}).exitCode, 2);
     EXPECT_EQ(runCheck({folder.path(), folder.path()}).exitCode, 2);
     EXPECT_EQ(runCheck({QStringLiteral("--help")}).exitCode, 2);
-    const CheckRun missing = runCheck({path("no such folder")});
+    const CliRun missing = runCheck({path("no such folder")});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_FALSE(missing.err.isEmpty());
 
     for (const char *name : {"ParGen.xml", "SNMP_Manager.xml"}) {
         QTemporaryDir configuration;
         writeFileBytes(configuration.filePath(QString::fromLatin1(name)), "<root><unclosed></root>");
-        const CheckRun run = runCheck({configuration.path()});
+        const CliRun run = runCheck({configuration.path()});
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_EQ(run.out, QString()) << name;
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(name))) << run.err.toStdString();

@@ -1,4 +1,5 @@
 #include "cli/LangCommand.h"
+#include "support/CliRun.h"
 #include "support/TestFiles.h"
 
 #include <QJsonArray>
@@ -9,24 +10,9 @@
 
 namespace {
 
-struct CliRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 CliRun runLang(const QStringList &arguments)
 {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliContext context{arguments, outStream, errStream};
-    const int exitCode = runLangCommand(context);
-    outStream.flush();
-    errStream.flush();
-    return {exitCode, out, err};
+    return runCliCommand(runLangCommand, arguments);
 }
 
 class CliLangTest : public ::testing::Test

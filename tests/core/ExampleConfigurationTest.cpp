@@ -1,3 +1,4 @@
+#include "support/CliRun.h"
 #include "support/TestFiles.h"
 
 #include "cli/CheckCommand.h"
@@ -19,26 +20,6 @@
 namespace {
 
 const QString Example = QStringLiteral(TARSIDO_EXAMPLE_CONFIGURATION);
-
-struct CliRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun run(int (*command)(CliContext &), const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliContext context{arguments, outStream, errStream};
-    const int exitCode = command(context);
-    outStream.flush();
-    errStream.flush();
-    return {exitCode, out, err};
-}
 
 // Kept in version control, the documents must be what the editors write back unchanged, so that
 // opening and confirming an editor shows no difference.
@@ -66,21 +47,21 @@ TEST(ExampleConfiguration, HoldsTheDocumentsAsTheEditorsWriteThem)
 
 TEST(ExampleConfiguration, GivesTheOutputsTheReadmeShows)
 {
-    const CliRun check = run(runCheckCommand, {Example});
+    const CliRun check = runCliCommand(runCheckCommand, {Example});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
     EXPECT_TRUE(check.out.isEmpty());
 
     QTemporaryDir out;
     const QString image = out.filePath(QStringLiteral("bank.bin"));
-    const CliRun built = run(runImageCommand, {Example, QStringLiteral("--output"), image});
+    const CliRun built = runCliCommand(runImageCommand, {Example, QStringLiteral("--output"), image});
     EXPECT_EQ(built.exitCode, 0) << built.err.toStdString();
     EXPECT_EQ(
         built.out,
         QStringLiteral("image: %1\nrecords: 6\nchecksum: 0x00000D7C (3452)\n").arg(QDir::toNativeSeparators(image)));
 
     const QString gsd = out.filePath(QStringLiteral("PumpStation"));
-    EXPECT_EQ(run(runGsdCommand, {Example, gsd}).exitCode, 0);
-    const CliRun again = run(runGsdCommand, {Example, gsd});
+    EXPECT_EQ(runCliCommand(runGsdCommand, {Example, gsd}).exitCode, 0);
+    const CliRun again = runCliCommand(runGsdCommand, {Example, gsd});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.err,
               QDir::toNativeSeparators(gsd) + QStringLiteral(".gsd already exists; add --force to replace it\n"));
@@ -88,14 +69,14 @@ TEST(ExampleConfiguration, GivesTheOutputsTheReadmeShows)
     EXPECT_TRUE(gsdText.contains("Max_Input_Len=32\r\nMax_Output_Len=8\r\n"));
     EXPECT_EQ(gsdText.size(), 6302);
 
-    const CliRun dump = run(runDumpCommand, {image});
+    const CliRun dump = runCliCommand(runDumpCommand, {image});
     EXPECT_EQ(dump.exitCode, 0);
     for (const char *line :
          {"size: 67584 bytes, ok", "station name: PUMPSTATION1", "slave address: 12", "bytes in: 8", "bytes out: 32",
           "records: 6", "request table constant: 0x00058000, ok", "checksum: 0x00000D7C, ok"})
         EXPECT_TRUE(dump.out.contains(QLatin1String(line) + QLatin1Char('\n'))) << line;
 
-    const CliRun notAnImage = run(runDumpCommand, {gsd + QStringLiteral(".gsd")});
+    const CliRun notAnImage = runCliCommand(runDumpCommand, {gsd + QStringLiteral(".gsd")});
     EXPECT_EQ(notAnImage.exitCode, 1);
     EXPECT_TRUE(notAnImage.out.contains(QStringLiteral("size: 6302 bytes, WRONG, expected 67584\n")));
 }

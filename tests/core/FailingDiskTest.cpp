@@ -1,3 +1,4 @@
+#include "support/CliRun.h"
 #include "support/DiskFault.h"
 #include "support/FailingDevice.h"
 #include "support/TestFiles.h"
@@ -94,14 +95,7 @@ template <typename Save> Outcome caught(Save save)
 
 Outcome ranCommand(int (*command)(CliContext &), const QStringList &arguments)
 {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliContext context{arguments, outStream, errStream};
-    const int exitCode = command(context);
-    outStream.flush();
-    errStream.flush();
+    const auto [exitCode, out, err] = runCliCommand(command, arguments);
     EXPECT_EQ(exitCode == 0, err.isEmpty()) << err.toStdString();
     EXPECT_EQ(exitCode == 0, !out.isEmpty()) << "a failed command prints no result: " << out.toStdString();
     return {exitCode != 0, err};

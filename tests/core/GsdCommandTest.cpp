@@ -1,3 +1,4 @@
+#include "support/CliRun.h"
 #include "support/TestFiles.h"
 
 #include "cli/GsdCommand.h"
@@ -13,24 +14,9 @@ namespace {
 const char *const MissingParametersText =
     "Error! Please set the Set Communication Parameter before to create the GSD file";
 
-struct CliRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 CliRun runGsd(const QStringList &arguments)
 {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliContext context{arguments, outStream, errStream};
-    const int exitCode = runGsdCommand(context);
-    outStream.flush();
-    errStream.flush();
-    return {exitCode, out, err};
+    return runCliCommand(runGsdCommand, arguments);
 }
 
 QByteArray fixture(const char *name)

@@ -1,3 +1,4 @@
+#include "support/CliRun.h"
 #include "support/ConfigurationDocuments.h"
 #include "support/TestFiles.h"
 
@@ -17,26 +18,6 @@
 
 namespace {
 
-struct CliRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runCommand(int (*command)(CliContext &), const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliContext context{arguments, outStream, errStream};
-    const int exitCode = command(context);
-    outStream.flush();
-    errStream.flush();
-    return {exitCode, out, err};
-}
-
 class ImageCommandsTest : public ::testing::Test
 {
 protected:
@@ -55,7 +36,7 @@ TEST_F(ImageCommandsTest, imageWritesWhatUpdateDeviceBuilds)
     writeParGenDocument(parGenPath(), editorParGen({{"SNMP_Manager_IP4", "5"}, {"SNMP_Manager_EN_GAT", "1"}}));
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
 
-    const CliRun run = runCommand(runImageCommand, {folder()});
+    const CliRun run = runCliCommand(runImageCommand, {folder()});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("image: %1\nrecords: 1\nchecksum: 0x00000FBF (4031)\n")
@@ -69,7 +50,7 @@ TEST_F(ImageCommandsTest, imageWritesWhatUpdateDeviceBuilds)
 TEST_F(ImageCommandsTest, imageWritesToTheOutputFileInstead)
 {
     const QString output = m_root.filePath(QStringLiteral("elsewhere.bin"));
-    const CliRun run = runCommand(runImageCommand, {QStringLiteral("--output"), output, folder()});
+    const CliRun run = runCliCommand(runImageCommand, {QStringLiteral("--output"), output, folder()});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("records: 0\nchecksum: 0x00000CE7 (3303)")));
@@ -84,7 +65,7 @@ TEST_F(ImageCommandsTest, documentThatIsNotWellFormedWritesNothing)
     const QString output = m_root.filePath(QStringLiteral("out.bin"));
 
     for (const QStringList &arguments : {QStringList{folder()}, QStringList{folder(), "--output", output}}) {
-        const CliRun run = runCommand(runImageCommand, arguments);
+        const CliRun run = runCliCommand(runImageCommand, arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(snmpPath()))) << run.err.toStdString();
@@ -97,7 +78,7 @@ TEST_F(ImageCommandsTest, documentThatIsNotWellFormedWritesNothing)
 TEST_F(ImageCommandsTest, imageWithoutBinFolderFailsNamingTheFile)
 {
     QDir(folder()).rmdir(QStringLiteral("bin"));
-    const CliRun run = runCommand(runImageCommand, {folder()});
+    const CliRun run = runCliCommand(runImageCommand, {folder()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(bankPath()))) << run.err.toStdString();
     EXPECT_FALSE(QDir(folder()).exists(QStringLiteral("bin"))) << "the folder is not made up";
@@ -118,14 +99,14 @@ TEST_F(ImageCommandsTest, usageErrors)
         {bankPath() + "x"},
     };
     for (const QStringList &arguments : cases) {
-        const CliRun run = runCommand(runImageCommand, arguments);
+        const CliRun run = runCliCommand(runImageCommand, arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage: tarsido-cli image"))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(bankPath()));
-    EXPECT_EQ(runCommand(runDumpCommand, {}).exitCode, 2);
-    EXPECT_EQ(runCommand(runDumpCommand, {"a", "b"}).exitCode, 2);
-    EXPECT_EQ(runCommand(runDumpCommand, {missing}).exitCode, 2);
+    EXPECT_EQ(runCliCommand(runDumpCommand, {}).exitCode, 2);
+    EXPECT_EQ(runCliCommand(runDumpCommand, {"a", "b"}).exitCode, 2);
+    EXPECT_EQ(runCliCommand(runDumpCommand, {missing}).exitCode, 2);
 }
 
 // Every field the documents set, in rows that differ in each of them, comes back out of dump.
@@ -166,9 +147,9 @@ TEST_F(ImageCommandsTest, dumpRoundTripsEveryFieldTheDocumentsSet)
         editorRow({{"ConvertFrom", "Float * 10"}, {"On_Timer", "N"}}),
     };
     writeSnmpManagerDocument(snmpPath(), rows);
-    ASSERT_EQ(runCommand(runImageCommand, {folder()}).exitCode, 0);
+    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
 
-    const CliRun run = runCommand(runDumpCommand, {bankPath(), "--json"});
+    const CliRun run = runCliCommand(runDumpCommand, {bankPath(), "--json"});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     QJsonParseError error;
     const QJsonObject dump = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
@@ -224,7 +205,7 @@ TEST_F(ImageCommandsTest, dumpRoundTripsEveryFieldTheDocumentsSet)
         EXPECT_EQ(record["conversion"].toString(), e.conversion);
     }
 
-    const CliRun text = runCommand(runDumpCommand, {bankPath()});
+    const CliRun text = runCliCommand(runDumpCommand, {bankPath()});
     EXPECT_EQ(text.exitCode, 0);
     for (const char *line : {"ip address: 10.168.0.77\n", "gateway: 192.168.0.254\n", "records: 3\n",
                              "record 0\n  agent address: 10.1.2.3\n  version: 2\n  community: Private\n",
@@ -235,8 +216,8 @@ TEST_F(ImageCommandsTest, dumpRoundTripsEveryFieldTheDocumentsSet)
 
 TEST_F(ImageCommandsTest, dumpOfTheEmptyImageShowsTheGatewayOff)
 {
-    ASSERT_EQ(runCommand(runImageCommand, {folder()}).exitCode, 0);
-    const CliRun run = runCommand(runDumpCommand, {bankPath()});
+    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
+    const CliRun run = runCliCommand(runDumpCommand, {bankPath()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("gateway: 255.255.255.255 (off)\n")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("records: 0\nrequest table constant")));
@@ -248,7 +229,7 @@ TEST_F(ImageCommandsTest, dumpOfTheEmptyImageShowsTheGatewayOff)
 TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
 {
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
-    ASSERT_EQ(runCommand(runImageCommand, {folder()}).exitCode, 0);
+    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
     const QByteArray good = readFileBytes(bankPath());
     const auto withSum = [](QByteArray bytes) {
         ByteWriter(bytes.data(), bytes.size(), 67580)(parameterBlockChecksum(bytes.constData() + 65536));
@@ -280,12 +261,12 @@ TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         writeFileBytes(path, c.bytes);
-        const CliRun json = runCommand(runDumpCommand, {path, "--json"});
+        const CliRun json = runCliCommand(runDumpCommand, {path, "--json"});
         EXPECT_EQ(json.exitCode, 1);
         const QJsonObject dump = QJsonDocument::fromJson(json.out.toUtf8()).object();
         EXPECT_FALSE(dump["ok"].toBool());
         EXPECT_FALSE(dump[QLatin1String(c.failedCheck)].toBool()) << json.out.toStdString();
-        const CliRun text = runCommand(runDumpCommand, {path});
+        const CliRun text = runCliCommand(runDumpCommand, {path});
         EXPECT_EQ(text.exitCode, 1);
         EXPECT_TRUE(text.out.contains(QLatin1String(c.textLine))) << text.out.toStdString();
     }
