@@ -4,7 +4,11 @@
 #include "common/SafeWrite.h"
 #include "common/XmlFile.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 bool ProgramSettings::operator==(const ProgramSettings &other) const
@@ -48,23 +52,58 @@ const FlagValue FlagValues[] = {
     {QStringLiteral("Double_Click_Auto_Size"), &ProgramSettings::Double_Click_Auto_Size},
 };
 
+QString key(const QString &group, const QString &element)
+{
+    return group + QLatin1Char('/') + element;
+}
+
+// The text of every value element, keyed "group/element", for the first group of each name and the
+// first element of each name in it. Read from the stream because the DOM drops a text of blanks
+// alone, and a configuration may be named so.
+QHash<QString, QString> valueTexts(const QByteArray &bytes)
+{
+    QHash<QString, QString> texts;
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+    // The root's name is not checked: any top-level element holds the groups.
+    if (!xml.readNextStartElement())
+        return texts;
+    QSet<QString> groupsSeen;
+    while (xml.readNextStartElement()) {
+        const QString group = xml.qualifiedName().toString();
+        const bool firstOfItsName = !groupsSeen.contains(group);
+        groupsSeen.insert(group);
+        while (xml.readNextStartElement()) {
+            const QString name = key(group, xml.qualifiedName().toString());
+            if (firstOfItsName && !texts.contains(name))
+                texts.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            else
+                xml.skipCurrentElement();
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 ProgramSettings parse(QIODevice &device, const QString &filePathForMessages)
 {
-    const QDomDocument document = parseXmlDocument(device, filePathForMessages);
-    // The root's name is not checked: any top-level element holds the groups.
-    const QDomElement root = firstTopLevelElement(document);
+    const QByteArray bytes = device.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Only for the error, which names line and column when the file is not well-formed.
+    parseXmlDocument(buffer, filePathForMessages);
+    const QHash<QString, QString> texts = valueTexts(bytes);
 
     ProgramSettings settings;
     for (const TextValue &value : TextValues) {
-        const QDomElement element = root.firstChildElement(value.group).firstChildElement(value.element);
-        if (!element.isNull())
-            settings.*value.member = element.text();
+        const auto found = texts.constFind(key(value.group, value.element));
+        if (found != texts.constEnd())
+            settings.*value.member = *found;
     }
-    const QDomElement flags = root.firstChildElement(FlagGroup);
     for (const FlagValue &value : FlagValues)
-        settings.*value.member = flags.firstChildElement(value.element).text() == QLatin1String("1");
+        settings.*value.member = texts.value(key(FlagGroup, value.element)) == QLatin1String("1");
     return settings;
 }
 

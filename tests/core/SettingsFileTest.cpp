@@ -87,6 +87,26 @@ TEST(SettingsFile, WritesTheSevenValuesInTheirOrderAndReadsThemBack)
     EXPECT_EQ(SettingsFile::parse(buffer, "Tarsido.xml"), settings);
 }
 
+TEST(SettingsFile, TextsOfBlanksAloneAreKeptAsTheyStand)
+{
+    // A configuration may be named by blanks alone; the name must come back at the next start.
+    ProgramSettings settings;
+    settings.ActiveConfigurationName = QStringLiteral(" ");
+    settings.LanguageName = QStringLiteral("\t ");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(SettingsFile::write(settings, buffer));
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(SettingsFile::parse(buffer, "Tarsido.xml"), settings);
+
+    const ProgramSettings typed = parseText("<Conf_Settings><lastipadd><ipaddress>  </ipaddress></lastipadd>"
+                                            "<lastinternet><enable_internet> </enable_internet></lastinternet>"
+                                            "</Conf_Settings>");
+    EXPECT_EQ(typed.DeviceIpAddress, "  ");
+    EXPECT_FALSE(typed.enable_internet);
+}
+
 TEST(SettingsFile, NotWellFormedNamesFileLineAndColumn)
 {
     QTemporaryDir dir;
