@@ -92,6 +92,8 @@ QLabel *createSubtitleLabel(QWidget *parent)
 
 void Look::setLabelText(QLabel *label, const QString &text)
 {
+    // Names typed by the user and texts of language files are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->adjustSize();
 }

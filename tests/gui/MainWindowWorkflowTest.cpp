@@ -136,6 +136,17 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
     EXPECT_EQ(preselected, "Plant A");
 }
 
+TEST_F(MainWindowWorkflow, ConfigurationLineShowsTheNameAsTyped)
+{
+    // Markup in a folder name is part of the name, not a format for the line.
+    program.start();
+    const QString name = QStringLiteral("<b>Plant <i>A");
+    createThroughDialog(name);
+    QLabel *line = main().L_Name_Conf_L2;
+    ASSERT_EQ(line->text(), name);
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(name));
+}
+
 TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
 {
     program.makeConfiguration("Plant A");
