@@ -1,6 +1,7 @@
 #include "update/ValidIp.h"
 
 #include "common/DecimalText.h"
+#include "common/TrimControl.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ bool splitOff(QString &rest, QString &part)
     const qsizetype dot = rest.indexOf(QLatin1Char('.'));
     if (dot < 0)
         return false;
-    part = rest.left(dot).trimmed();
-    rest = rest.mid(dot + 1).trimmed();
+    part = trimControl(QStringView(rest).left(dot)).toString();
+    rest = trimControl(QStringView(rest).mid(dot + 1)).toString();
     return true;
 }
 
@@ -25,7 +26,7 @@ bool isByte(const QString &part)
 
 bool Valid_IP(const QString &IP, QString &ip1, QString &ip2, QString &ip3, QString &ip4)
 {
-    QString rest = IP.trimmed();
+    QString rest = trimControl(IP).toString();
     if (!splitOff(rest, ip1) || !splitOff(rest, ip2) || !splitOff(rest, ip3))
         return false;
     ip4 = rest;
