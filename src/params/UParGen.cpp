@@ -412,6 +412,9 @@ void TFParGen::showFields(const ParGenFields &fields)
         chain[8 + i]->setText(fields.gateway[i]);
     }
     CB_SNMP_Manager_En_GAT->setChecked(fields.gatewayEnabled);
+    // The limit holds back typing only: a longer name from the file is shown and kept whole, as
+    // setText would otherwise cut it and OK would write the cut name back.
+    E_SNMP_Manager_Name_Station->setMaxLength(std::max<int>(StationNameLength, fields.stationName.size()));
     E_SNMP_Manager_Name_Station->setText(fields.stationName);
     E_ID_DEV_PROFI_Slave->setText(fields.stationAddress);
     CB_Baud_PROFI_Slave->setCurrentIndex(fields.baudrateIndex);

@@ -69,6 +69,12 @@ void TFSNMPManagerAccess::FormCreate()
     });
     connect(ACG_SNMP->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int column) { ACG_SNMPDblClickCell(0, column); });
+    // The view fits a column on a double-click of its header border by itself, whatever
+    // Double_Click_Auto_Size says; that double-click goes the way of any other on the header row.
+    disconnect(ACG_SNMP->horizontalHeader(), SIGNAL(sectionHandleDoubleClicked(int)), ACG_SNMP,
+               SLOT(resizeColumnToContents(int)));
+    connect(ACG_SNMP->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int column) { ACG_SNMPDblClickCell(0, column); });
 
     Btn_OK = createButton(16, QStringLiteral("ok"));
     Btn_Cancel = createButton(134, QStringLiteral("cancel"));

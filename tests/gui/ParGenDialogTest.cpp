@@ -381,6 +381,22 @@ TEST_F(ParGenDialogTest, OkWritesTheTextsAsTypedAndCloses)
     EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Manager_EN_GAT"), QString("1"));
 }
 
+TEST_F(ParGenDialogTest, AStationNameLongerThanTheTypingLimitIsShownAndSavedWhole)
+{
+    writeFileBytes(state.ParGenPath,
+                   "<Par_Gen><SNMP_Name_of_Station>station-name-of-20ch</SNMP_Name_of_Station></Par_Gen>");
+    open();
+    EXPECT_EQ(dialog->E_SNMP_Manager_Name_Station->text(), "station-name-of-20ch");
+    dialog->Btn_OKClick();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Name_of_Station"), QString("station-name-of-20ch"));
+
+    // A name within the limit brings the typing limit of 15 back.
+    writeFileBytes(state.ParGenPath, "<Par_Gen/>");
+    open();
+    EXPECT_EQ(dialog->E_SNMP_Manager_Name_Station->maxLength(), 15);
+}
+
 TEST_F(ParGenDialogTest, ControlCharactersInTheStationNameStillGiveAReadableFile)
 {
     open();

@@ -394,6 +394,15 @@ TEST_F(SnmpManagerAccessTest, DoubleClickOnAHeaderFitsTheColumnOnlyWithTheSettin
     const int fitted = QFontMetrics(dialog->ACG_SNMP->font()).horizontalAdvance(longText);
     EXPECT_EQ(dialog->ACG_SNMP->columnWidth(Mnemonic), fitted);
     EXPECT_GT(fitted, before);
+
+    // A double-click on the border between two headers is one on the header row as well.
+    dialog->ACG_SNMP->setColumnWidth(Mnemonic, before);
+    state.settings.Double_Click_Auto_Size = false;
+    emit dialog->ACG_SNMP->horizontalHeader()->sectionHandleDoubleClicked(Mnemonic);
+    EXPECT_EQ(dialog->ACG_SNMP->columnWidth(Mnemonic), before);
+    state.settings.Double_Click_Auto_Size = true;
+    emit dialog->ACG_SNMP->horizontalHeader()->sectionHandleDoubleClicked(Mnemonic);
+    EXPECT_EQ(dialog->ACG_SNMP->columnWidth(Mnemonic), fitted);
 }
 
 TEST_F(SnmpManagerAccessTest, OkWithAFailingRowShowsOneErrorSavesNothingAndStaysOpen)
