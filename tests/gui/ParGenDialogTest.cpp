@@ -1,5 +1,7 @@
+#include "AppHarness.h"
 #include "support/FakeEchoClient.h"
 #include "support/HttpDoubles.h"
+#include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
@@ -34,16 +36,6 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-class NoPrograms : public ProgramRunner
-{
-public:
-    QString Start_Program(const QString &program, const QStringList &, bool) override
-    {
-        ADD_FAILURE() << "unexpected program start: " << program.toStdString();
-        return {};
-    }
-};
-
 void typeKey(QWidget *target, const QString &text)
 {
     const int key = text == QLatin1String(".") ? int(Qt::Key_Period) : int(text.at(0).toUpper().unicode());
@@ -72,12 +64,15 @@ protected:
         dialog->show();
     }
 
+    // The editor never starts a program.
+    void TearDown() override { EXPECT_TRUE(runner.starts().isEmpty()); }
+
     QByteArray savedFile() const { return readFileBytes(state.ParGenPath); }
 
     QTemporaryDir folder;
     ProgramState state{folder.path()};
     ScriptedPrompts prompts;
-    NoPrograms runner;
+    RecordingProgramRunner runner;
     FakeEchoClient echo;
     FakeHttpGet http;
     Services services{prompts, runner, echo, http};
@@ -576,14 +571,10 @@ TEST_F(ParGenDialogTest, ActivationBringsATopEdgeAboveTheScreenDown)
 // dialog, and the main window goes on.
 TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
 {
-    QTemporaryDir folder;
-    ProgramState state(folder.path());
-    ScriptedPrompts prompts;
-    NoPrograms runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
-    AppWindows windows(state, services);
+    AppHarness app;
+    AppWindows &windows = app.start();
+    ProgramState &state = app.state;
+    ScriptedPrompts &prompts = app.prompts;
     ASSERT_TRUE(QDir().mkpath(state.configurationFolder(QStringLiteral("Plant"))));
     state.openConfiguration(QStringLiteral("Plant"));
     writeFileBytes(state.ParGenPath, "<Par_Gen><SNMP_Manager_IP1>");

@@ -1,3 +1,4 @@
+#include "AppHarness.h"
 #include "app/AppWindows.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
@@ -501,14 +502,9 @@ namespace {
 
 TEST(SnmpManagerAccessFromMainWindowTest, TheSnmpManagerButtonOpensTheEditorOnTheOpenConfiguration)
 {
-    QTemporaryDir programFolder;
-    ProgramState state(programFolder.path());
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
-    AppWindows windows(state, services);
+    AppHarness app;
+    AppWindows &windows = app.start();
+    ProgramState &state = app.state;
     QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
     state.openConfiguration(QStringLiteral("Plant"));
     writeFileBytes(state.SnmpManagerPath, "<SNMP_Agent_Access><row IP_Address=\"10.9.8.7\"/></SNMP_Agent_Access>");
