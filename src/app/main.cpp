@@ -12,7 +12,9 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarsido"));
+    // A display name would be appended to every title bar ("… — Tarsido"); the name alone still
+    // titles the message boxes and is not added to the windows' own titles.
+    QApplication::setApplicationName(QStringLiteral("Tarsido"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmora.Tarsido"));
     QApplication::setQuitOnLastWindowClosed(true);
 

@@ -36,10 +36,13 @@ int runCheckCommand(CliContext &context)
         // The table as the editor holds it after opening: every row reset, then the document.
         GridTable table = SnmpColumns::createTable();
         SnmpColumns::resetRows(table);
-        SnmpManagerDocument::loadInto(
-            SnmpManagerDocument::read(QDir(folder).filePath(QStringLiteral("SNMP_Manager.xml"))), table);
+        const QVector<SnmpManagerDocument::Row> rows =
+            SnmpManagerDocument::read(QDir(folder).filePath(QStringLiteral("SNMP_Manager.xml")));
+        SnmpManagerDocument::loadInto(rows, table);
         const SnmpByteCounts counts = SnmpByteCounts::fromParGen(parGen);
-        const int last = SnmpTableCheck::lastCheckedRow(table);
+        // Every enabled row the device image takes is checked, also below a row without an IP
+        // address, where a hand-edited document may still hold rules.
+        const int last = int(rows.size());
         for (int row = 1; row <= last; ++row) {
             if (const std::optional<QString> failure = SnmpTableCheck::checkRow(table, row, counts, catalog))
                 failures.append(*failure);

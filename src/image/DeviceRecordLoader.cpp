@@ -4,6 +4,8 @@
 #include "common/TrimControl.h"
 #include "common/XmlFile.h"
 #include "params/ParGenDocument.h"
+#include "snmp/RuleRows.h"
+#include "snmp/SnmpManagerDocument.h"
 #include "snmp/ValueChecks.h"
 
 #include <QDomElement>
@@ -25,16 +27,7 @@ qint32 toInt32(QStringView text, qint32 defaultValue)
 
 bool isKeyword(QStringView text, QLatin1String keyword)
 {
-    if (text.size() != keyword.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - (u'a' - u'A'));
-        if (c != keyword[i].unicode())
-            return false;
-    }
-    return true;
+    return RuleRows::isKeyword(text, keyword);
 }
 
 quint32 agentAddress(QStringView text)
@@ -182,12 +175,18 @@ void Load_SNMP_Requests(const QString &snmpManagerPath, TDeviceParameters &param
 
     // As in every reader of the documents, a declaration or comment before the root is passed
     // over. Only elements are rows: a comment or processing instruction a hand-edited document
-    // holds between them would otherwise become a request to agent 0.0.0.0. A document with more
-    // enabled rows than the device has records gives the device the first ones.
+    // holds between them would otherwise become a request to agent 0.0.0.0. The rows and which
+    // of them are enabled follow the rule the editor and its checks apply, so every rule that
+    // reaches the device has been checked.
     const QDomElement root = firstTopLevelElement(document);
-    for (QDomElement row = root.firstChildElement(); !row.isNull() && parameters.SNMPRequestCount < table.size();
-         row = row.nextSiblingElement()) {
-        if (!isKeyword(trimControl(row.attribute(QStringLiteral("Enable"))), QLatin1String("Y")))
+    const QString enableName = QStringLiteral("Enable");
+    int rowsRead = 0;
+    for (QDomElement row = root.firstChildElement();
+         !row.isNull() && rowsRead < SnmpManagerDocument::MaxRows && parameters.SNMPRequestCount < table.size();
+         row = row.nextSiblingElement(), ++rowsRead) {
+        const std::optional<QString> enable =
+            row.hasAttribute(enableName) ? std::optional<QString>(row.attribute(enableName)) : std::nullopt;
+        if (!RuleRows::isEnabled(enable))
             continue;
         fillRequest(row, table[parameters.SNMPRequestCount]);
         ++parameters.SNMPRequestCount;

@@ -16,11 +16,15 @@ const QChar Pilcrow(0x00B6);
 QStringList decodeLines(const QByteArray &bytes)
 {
     QString text;
+    // Only the first byte-order mark says the encoding; a second one is a character of the first
+    // line, which the decoders would otherwise swallow as a mark of their own.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        text = decoder(QByteArrayView(bytes.constData() + 3, bytes.size() - 3));
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool littleEndian = bytes.startsWith("\xFF\xFE");
-        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringConverter::Flag::ConvertInitialBom);
         text = decoder(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
     } else {
         QStringDecoder decoder("windows-1252");

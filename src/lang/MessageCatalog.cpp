@@ -54,13 +54,14 @@ void MessageCatalog::Load_Language(const QString &languageFolder, QString &langu
     // The name comes from the settings file, so it must not lead outside the language folder.
     if (isPlainFileName(languageName)) {
         const QString path = folder.filePath(languageName + QStringLiteral(".lng"));
-        if (QFileInfo::exists(path)) {
+        // A folder of that name is no language file: English then, as for a missing file.
+        if (QFileInfo(path).isFile()) {
             Read_Lang_File(path);
             return;
         }
     }
     languageName = QStringLiteral("English");
     const QString englishPath = folder.filePath(QStringLiteral("English.lng"));
-    if (QFileInfo::exists(englishPath))
+    if (QFileInfo(englishPath).isFile())
         Read_Lang_File(englishPath);
 }

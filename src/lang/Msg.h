@@ -10,6 +10,7 @@ constexpr int UseStep1ToOpen = 10;      // "Use Step1 to open or create new conf
 constexpr int OpenedConfiguration = 11; // "Opened Configuration of the Converter : "
 constexpr int ProjectNotValid = 18;     // "Error! Project not Valid"
 constexpr int NewVersionAvailable = 19; // "New Version Available. Click Here for more Details"
+constexpr int ExitWithoutSaving = 181;  // "Do you want to exit without saving changes?"
 constexpr int GsdFileExists = 267;      // "File already exists! Do you want to overwrite the file?"
 constexpr int GsdNeedsParameters =
     268; // "Error! Please set the Set Communication Parameter before to create the GSD file"

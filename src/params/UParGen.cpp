@@ -4,6 +4,7 @@
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
 #include "common/Errors.h"
+#include "lang/Msg.h"
 #include "params/ParGenDocument.h"
 #include "params/ParGenFields.h"
 #include "platform/Prompts.h"
@@ -73,6 +74,15 @@ QToolButton *createGroupButton(QWidget *parent, const QString &iconName, const Q
     button->setText(fallbackText);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
     return button;
+}
+// A collapsed group hides what it holds, so neither the focus nor Tab reaches a field the user
+// cannot see; its two buttons are shown and hidden by the caller.
+void setGroupContentsShown(QGroupBox *group, bool shown, const QToolButton *collapse, const QToolButton *expand)
+{
+    for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != collapse && child != expand)
+            child->setVisible(shown);
+    }
 }
 } // namespace
 
@@ -255,8 +265,17 @@ bool TFParGen::FormShow()
     Move_GroupBoxs();
     // Filling the edits fired their change signals.
     Is_Change = false;
-    if (E_IP1_SNMP_Manager->isEnabled() && E_IP1_SNMP_Manager->isVisibleTo(this))
-        E_IP1_SNMP_Manager->setFocus();
+    // The first field the user can see; with both groups collapsed, OK.
+    QWidget *first = Btn_OK;
+    for (QWidget *field : {static_cast<QWidget *>(E_IP1_SNMP_Manager), static_cast<QWidget *>(E_ID_DEV_PROFI_Slave)}) {
+        if (field->isEnabled() && field->isVisibleTo(this)) {
+            first = field;
+            break;
+        }
+    }
+    first->setFocus();
+    if (auto *edit = qobject_cast<QLineEdit *>(first))
+        edit->selectAll();
     return true;
 }
 
@@ -306,14 +325,13 @@ void TFParGen::Btn_GB_Collapse(QObject *sender)
 {
     if (sender == Btn_SNMP_Manager_Collapse) {
         GB_SNMP_Manager->resize(GB_SNMP_Manager->width(), CollapsedHeight);
-        L_SNMP_Manager_IP_Add->hide();
+        setGroupContentsShown(GB_SNMP_Manager, false, Btn_SNMP_Manager_Collapse, Btn_SNMP_Manager_Expande);
         Btn_SNMP_Manager_Collapse->hide();
         Btn_SNMP_Manager_Expande->show();
         GB_SNMP_Manager_Visible = false;
     } else if (sender == Btn_PROFIBUS_Slave_Collapse) {
         GB_PROFIBUS_Slave->resize(GB_PROFIBUS_Slave->width(), CollapsedHeight);
-        L_PROFIBUS_Slave_ID_Dev->hide();
-        E_ID_DEV_PROFI_Slave->hide();
+        setGroupContentsShown(GB_PROFIBUS_Slave, false, Btn_PROFIBUS_Slave_Collapse, Btn_PROFIBUS_Slave_Expande);
         Btn_PROFIBUS_Slave_Collapse->hide();
         Btn_PROFIBUS_Slave_Expande->show();
         GB_PROFIBUS_Slave_Visible = false;
@@ -326,13 +344,12 @@ void TFParGen::Btn_GB_Collapse(QObject *sender)
 void TFParGen::Btn_GB_Expande(QObject *sender)
 {
     if (sender == Btn_SNMP_Manager_Expande) {
-        L_SNMP_Manager_IP_Add->show();
+        setGroupContentsShown(GB_SNMP_Manager, true, Btn_SNMP_Manager_Collapse, Btn_SNMP_Manager_Expande);
         Btn_SNMP_Manager_Collapse->show();
         Btn_SNMP_Manager_Expande->hide();
         GB_SNMP_Manager_Visible = true;
     } else if (sender == Btn_PROFIBUS_Slave_Expande) {
-        L_PROFIBUS_Slave_ID_Dev->show();
-        E_ID_DEV_PROFI_Slave->show();
+        setGroupContentsShown(GB_PROFIBUS_Slave, true, Btn_PROFIBUS_Slave_Collapse, Btn_PROFIBUS_Slave_Expande);
         Btn_PROFIBUS_Slave_Collapse->show();
         Btn_PROFIBUS_Slave_Expande->hide();
         GB_PROFIBUS_Slave_Visible = true;
@@ -369,8 +386,11 @@ bool TFParGen::KeyPress(QLineEdit *edit, const QString &typed)
         return false;
     if (found + 1 != chain.end()) {
         QLineEdit *next = *(found + 1);
-        if (next->isEnabled() && next->isVisible())
+        if (next->isEnabled() && next->isVisible()) {
             next->setFocus(Qt::OtherFocusReason);
+            // As after Tab, so the digits typed next replace the byte instead of joining it.
+            next->selectAll();
+        }
     }
     return true;
 }
@@ -446,7 +466,7 @@ void TFParGen::Btn_OKClick()
 
 void TFParGen::Btn_CancelClick()
 {
-    if (Is_Change && !m_services.prompts.question(text(181))) // "Do you want to exit without saving changes?"
+    if (Is_Change && !m_services.prompts.question(text(Msg::ExitWithoutSaving)))
         return;
     reject();
 }

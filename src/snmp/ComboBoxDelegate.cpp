@@ -1,8 +1,8 @@
 #include "snmp/ComboBoxDelegate.h"
 
+#include "snmp/CellComboBox.h"
 #include "snmp/GridTableModel.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
 
 namespace {
@@ -17,15 +17,11 @@ QWidget *ComboBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
 {
     if (!hasChoices(index))
         return QStyledItemDelegate::createEditor(parent, option, index);
-    auto *combo = new QComboBox(parent);
-    combo->addItems(index.data(GridTableModel::ChoicesRole).toStringList());
-    const bool onlyChoices = index.data(GridTableModel::OnlyChoicesRole).toBool();
-    combo->setEditable(!onlyChoices);
-    if (!onlyChoices)
-        combo->setInsertPolicy(QComboBox::NoInsert);
+    auto *combo = new CellComboBox(index.data(GridTableModel::ChoicesRole).toStringList(),
+                                   index.data(GridTableModel::OnlyChoicesRole).toBool(), parent);
     // createEditor is const by its signature; the signals belong to this same delegate.
     auto *delegate = const_cast<ComboBoxDelegate *>(this);
-    connect(combo, &QComboBox::activated, delegate, [delegate, combo] {
+    connect(combo, &CellComboBox::picked, delegate, [delegate, combo] {
         emit delegate->commitData(combo);
         emit delegate->closeEditor(combo);
     });
@@ -34,15 +30,12 @@ QWidget *ComboBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
 
 void ComboBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto *combo = qobject_cast<QComboBox *>(editor);
+    auto *combo = qobject_cast<CellComboBox *>(editor);
     if (!combo) {
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    const QString text = index.data(Qt::EditRole).toString();
-    combo->setCurrentIndex(combo->findText(text));
-    if (combo->isEditable())
-        combo->setEditText(text);
+    combo->showCellText(index.data(Qt::EditRole).toString());
 }
 
 void ComboBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const

@@ -4,7 +4,8 @@
 
 // The one delegate of the grid: a drop-down for every cell whose model offers choices
 // (GridTableModel::ChoicesRole), editable when the choices are only suggestions, and the usual
-// line edit elsewhere. A pick from the list is committed at once.
+// line edit elsewhere. A drop-down cell takes its value when the user leaves the cell (Tab,
+// Enter, a click elsewhere) or picks from the open list, never while keys are typed.
 class ComboBoxDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "lang/MessageCatalog.h"
 #include "platform/Prompts.h"
 #include "snmp/GridTable.h"
+#include "snmp/RuleRows.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void Grid_Paste_Row(GridTable &table, int row, bool copied, const QStringList &r
 bool isRowInUse(const GridTable &table, int row)
 {
     for (int column = 1; column < table.columnCount(); ++column) {
-        if (!table.isCheckBox(column) && !table.cell(row, column).trimmed().isEmpty())
+        if (!table.isCheckBox(column) && !RuleRows::trimmed(table.cell(row, column)).isEmpty())
             return true;
     }
     return false;

@@ -1,9 +1,18 @@
 #include "snmp/GridTableModel.h"
 
 #include "snmp/GridTable.h"
+#include "snmp/RuleRows.h"
+#include "snmp/SnmpColumns.h"
 
 #include <QBrush>
 #include <QPalette>
+
+namespace {
+bool isTicked(int column, const QString &text)
+{
+    return column == SnmpColumns::Enable ? RuleRows::isEnabledText(text) : RuleRows::isFlagSet(text);
+}
+} // namespace
 
 GridTableModel::GridTableModel(GridTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(table)
 {
@@ -52,8 +61,9 @@ QVariant GridTableModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         if (editor != GridTable::Editor::CheckBox)
             return {};
-        // A Qt::CheckState, never a bool, which would read as partly checked.
-        return QVariant::fromValue(text == GridTable::Checked ? Qt::Checked : Qt::Unchecked);
+        // A Qt::CheckState, never a bool, which would read as partly checked. A hand-edited text
+        // shows ticked exactly when the device would take it as set.
+        return QVariant::fromValue(isTicked(column, text) ? Qt::Checked : Qt::Unchecked);
     case Qt::TextAlignmentRole:
         if (editor == GridTable::Editor::Fixed)
             return QVariant::fromValue(Qt::AlignCenter);

@@ -2,8 +2,10 @@
 
 #include "app/ProgramSettings.h"
 
+#include <QAbstractItemDelegate>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 bool Grid_Enter_Jump(QTableView &grid, const ProgramSettings &settings, int key)
@@ -33,10 +35,20 @@ void Grid_Auto_Size(QTableView &grid, const ProgramSettings &settings, int row, 
     const QAbstractItemModel *model = grid.model();
     if (!model || column < 0 || column >= model->columnCount())
         return;
-    const QFontMetrics cellMetrics(grid.font());
-    const QFontMetrics headerMetrics(grid.horizontalHeader()->font());
-    int widest = headerMetrics.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
+    // Measured as the view draws: the delegate's size of each cell and the header's size of its
+    // section both hold the margins around the text, which a bare text width leaves out.
+    QStyleOptionViewItem option;
+    option.initFrom(grid.viewport());
+    option.widget = &grid;
+    option.font = grid.font();
+    option.fontMetrics = QFontMetrics(grid.font());
+    option.textElideMode = grid.textElideMode();
+    QAbstractItemDelegate *delegate = grid.itemDelegateForColumn(column);
+    if (!delegate)
+        delegate = grid.itemDelegate();
+    int widest = grid.horizontalHeader()->sectionSizeHint(column);
     for (int r = 0; r < model->rowCount(); ++r)
-        widest = std::max(widest, cellMetrics.horizontalAdvance(model->index(r, column).data(Qt::EditRole).toString()));
-    grid.setColumnWidth(column, widest);
+        widest = std::max(widest, delegate->sizeHint(option, model->index(r, column)).width());
+    // The grid line takes a pixel of the column.
+    grid.setColumnWidth(column, widest + (grid.showGrid() ? 1 : 0));
 }

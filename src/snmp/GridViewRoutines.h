@@ -13,6 +13,7 @@ struct ProgramSettings;
 bool Grid_Enter_Jump(QTableView &grid, const ProgramSettings &settings, int key);
 
 // With Double_Click_Auto_Size on, a double-click on the header row (row 0) fits the column to its
-// widest text, header included, with no margin. Rows are counted as the table counts them, the
+// widest text, header included, with the margins the view draws around each text, so every text
+// shows whole. Rows are counted as the table counts them, the
 // header row being 0.
 void Grid_Auto_Size(QTableView &grid, const ProgramSettings &settings, int row, int column);

@@ -5,6 +5,7 @@
 #include "common/XmlFile.h"
 #include "snmp/GridRows.h"
 #include "snmp/GridTable.h"
+#include "snmp/RuleRows.h"
 #include "snmp/SnmpColumns.h"
 
 #include <QFile>
@@ -116,7 +117,7 @@ int SnmpManagerDocument::savedRowCount(const GridTable &table)
 {
     const int last = std::min(table.rowCount() - 1, MaxRows);
     for (int row = 1; row <= last; ++row) {
-        if (table.cell(row, IpAttribute + 1).trimmed().isEmpty())
+        if (RuleRows::trimmed(table.cell(row, IpAttribute + 1)).isEmpty())
             return row - 1;
     }
     return last;

@@ -42,7 +42,7 @@ public:
     static void loadInto(const QVector<Row> &rows, GridTable &table);
 
     // The rows a save keeps: the unbroken run from row 1 down to the first row whose IP address,
-    // trimmed, is empty, and never more than MaxRows.
+    // trimmed as RuleRows trims, is empty, and never more than MaxRows.
     static int savedRowCount(const GridTable &table);
     // The first row after that run that still holds data (the row without an IP address
     // included), which a save would drop; 0 when none.

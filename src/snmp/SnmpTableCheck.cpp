@@ -3,6 +3,7 @@
 #include "common/DecimalText.h"
 #include "lang/MessageCatalog.h"
 #include "snmp/GridTable.h"
+#include "snmp/RuleRows.h"
 #include "snmp/SnmpByteCounts.h"
 #include "snmp/SnmpColumns.h"
 #include "snmp/SnmpManagerDocument.h"
@@ -46,7 +47,7 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
         return catalog.text(ErrorRow) + QString::number(row) + stepText;
     };
 
-    if (cell(Enable).trimmed() != GridTable::Checked)
+    if (!RuleRows::isEnabledText(cell(Enable)))
         return std::nullopt;
 
     quint8 ip[4] = {};
@@ -59,8 +60,9 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
     if (oidCode != OidCheck::Valid)
         return failure(catalog.text(OidEntryBase + oidCode));
 
-    const bool onTimer = cell(OnTimer).trimmed() == GridTable::Checked;
-    if (cell(Mode).trimmed() == QLatin1String("Get") && !onTimer)
+    // Read as the device image reads them.
+    const bool onTimer = RuleRows::isFlagSet(cell(OnTimer));
+    if (RuleRows::isKeyword(cell(Mode), QLatin1String("GET")) && !onTimer)
         return failure(catalog.text(GetWithoutTimer));
     if (onTimer && !inRange(cell(Time), 1, MaxTime))
         return failure(catalog.text(BadTime));
@@ -68,14 +70,14 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
     if (!inRange(cell(NumBytes), 0, MaxNumberBytes))
         return failure(catalog.text(BadNumberBytes));
 
-    // Compared untrimmed, as the drop-down list only ever stores its own choices.
-    const QString &mode = cell(Mode);
-    const bool toMaster = mode == QLatin1String("Get") || mode == QLatin1String("Trap");
+    // As the device reads the mode: Set takes data from the master, any other mode brings data
+    // to it.
+    const bool toMaster = !RuleRows::isKeyword(cell(Mode), QLatin1String("SET"));
     const int bound = toMaster ? counts.app_NB_IN : counts.app_NB_OUT;
     if (!inRange(cell(Position), 0, bound - 1))
         return failure(catalog.text(BadPosition) + QString::number(bound - 1));
 
-    if (cell(ConvertFrom).trimmed().isEmpty())
+    if (RuleRows::trimmed(cell(ConvertFrom)).isEmpty())
         return failure(catalog.text(NoConvertion));
     return std::nullopt;
 }

@@ -7,8 +7,8 @@ class GridTable;
 class MessageCatalog;
 struct SnmpByteCounts;
 
-// The checks of the SNMP access table editor. Only enabled rules are checked, and only down to
-// the first row without an IP address, below which nothing is saved either.
+// The checks of the SNMP access table. Only enabled rules are checked (RuleRows says which); the
+// editor checks down to the first row without an IP address, below which it saves nothing.
 namespace SnmpTableCheck {
 
 // The fixed text shown for an enabled rule without an OID, which no catalog entry covers.

@@ -4,6 +4,7 @@
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
 #include "common/Errors.h"
+#include "lang/Msg.h"
 #include "params/ParGenDocument.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -63,6 +65,7 @@ void TFSNMPManagerAccess::FormCreate()
     for (int column = 0; column < Count; ++column)
         ACG_SNMP->setColumnWidth(column, columnWidth(column));
     ACG_SNMP->keyPressHandler = [this](int key) { return ACG_SNMPKeyPress(key); };
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_changed = true; });
     connect(m_delegate, &ComboBoxDelegate::editorEnterPressed, this, [this] { ACG_SNMPKeyPress(Qt::Key_Return); });
     connect(ACG_SNMP, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         ACG_SNMPDblClickCell(GridTableModel::tableRow(index), index.column());
@@ -182,6 +185,7 @@ bool TFSNMPManagerAccess::FormShow()
         return false;
 
     Do_Copy_SNMP = false;
+    m_changed = false;
     if (!ACG_SNMP->currentIndex().isValid())
         ACG_SNMP->setCurrentIndex(m_model->indexOf(1, Enable));
     if (ACG_SNMP->isEnabled())
@@ -193,6 +197,18 @@ void TFSNMPManagerAccess::resizeEvent(QResizeEvent *event)
 {
     TitledDialog::resizeEvent(event);
     ACG_SNMP->setGeometry(0, P_Title->height(), width(), height() - P_Title->height() - P_Button->height());
+}
+
+void TFSNMPManagerAccess::keyPressEvent(QKeyEvent *event)
+{
+    // An Escape that an open cell editor did not take would close the dialog and lose every rule
+    // typed since the opening; it asks first, as the parameters editor does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (!m_changed || m_services.prompts.question(text(Msg::ExitWithoutSaving)))
+            reject();
+        return;
+    }
+    TitledDialog::keyPressEvent(event);
 }
 
 SnmpByteCounts TFSNMPManagerAccess::byteCounts() const

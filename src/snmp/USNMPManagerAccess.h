@@ -53,8 +53,12 @@ public:
     int app_NB_OUT = 244;
     int app_NB_IN = 244;
 
+    // Whether a cell changed since the last opening.
+    bool hasChanges() const { return m_changed; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
@@ -66,4 +70,5 @@ private:
     GridTable m_table;
     GridTableModel *m_model = nullptr;
     ComboBoxDelegate *m_delegate = nullptr;
+    bool m_changed = false;
 };

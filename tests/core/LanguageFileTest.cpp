@@ -1,8 +1,10 @@
+#include "lang/LanguageFile.h"
 #include "common/Errors.h"
 #include "lang/DefaultTexts.h"
 #include "lang/MessageCatalog.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -198,3 +200,35 @@ TEST_F(LoadLanguageTest, UnreadableFileLeavesTheEnglishTextsAndNamesTheFile)
 }
 
 } // namespace
+
+// Only the first mark names the encoding; a second one belongs to the first line, which then does
+// not begin with "STR".
+TEST(LanguageFile, ASecondByteOrderMarkIsACharacterOfTheFirstLine)
+{
+    const QString text = QStringLiteral("\uFEFFSTR 5 = Passo 5\nSTR 6 = Passo 6\n");
+    for (const char *encoding : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {
+        const QByteArray bytes = encode(text, encoding);
+        ASSERT_EQ(LanguageFile::decodeLines(bytes).value(0), QStringLiteral("\uFEFFSTR 5 = Passo 5")) << encoding;
+        MessageCatalog catalog;
+        catalog.Set_Default_Lang();
+        catalog.applyLanguageFile(bytes);
+        EXPECT_EQ(catalog.text(5), "Step 5") << encoding;
+        EXPECT_EQ(catalog.text(6), "Passo 6") << encoding;
+    }
+}
+
+TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Deutsch.lng")));
+    MessageCatalog catalog;
+    QString name = "Deutsch";
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(name, "English");
+    EXPECT_EQ(catalog.texts(), defaultTexts());
+
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("English.lng")));
+    name = "Deutsch";
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(name, "English");
+    EXPECT_EQ(catalog.texts(), defaultTexts());
+}

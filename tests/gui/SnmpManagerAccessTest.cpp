@@ -25,6 +25,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -200,10 +203,21 @@ TEST_F(SnmpManagerAccessTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
     }
     EXPECT_EQ(qobject_cast<QComboBox *>(dialog->ACG_SNMP->indexWidget(index(2, Mode)))->currentIndex(), -1);
 
-    // A pick is committed at once.
+    // Keys only move the choice shown; a pick with the mouse from the open list is committed at once.
+    dialog->show();
     QComboBox *mode = qobject_cast<QComboBox *>(dialog->ACG_SNMP->indexWidget(index(2, Mode)));
-    mode->setCurrentIndex(2);
-    emit mode->activated(2);
+    QTest::keyClick(mode, Qt::Key_Down);
+    EXPECT_EQ(mode->currentIndex(), 0);
+    EXPECT_EQ(cell(2, Mode), QString());
+    mode->showPopup();
+    QAbstractItemView *list = mode->view();
+    ASSERT_TRUE(list->isVisible());
+    const QPoint trap = list->visualRect(list->model()->index(2, 0)).center();
+    // The list ignores a release as quick as the one of the click that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(list->viewport(), trap);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trap);
+    QApplication::processEvents();
     EXPECT_EQ(cell(2, Mode), QStringLiteral("Trap"));
     // The community list also takes typed text.
     QComboBox *community = qobject_cast<QComboBox *>(dialog->ACG_SNMP->indexWidget(index(2, Community)));
@@ -392,9 +406,19 @@ TEST_F(SnmpManagerAccessTest, DoubleClickOnAHeaderFitsTheColumnOnlyWithTheSettin
     dialog->ACG_SNMPDblClickCell(9, Mnemonic);
     EXPECT_EQ(dialog->ACG_SNMP->columnWidth(Mnemonic), before);
     emit dialog->ACG_SNMP->horizontalHeader()->sectionDoubleClicked(Mnemonic);
-    const int fitted = QFontMetrics(dialog->ACG_SNMP->font()).horizontalAdvance(longText);
-    EXPECT_EQ(dialog->ACG_SNMP->columnWidth(Mnemonic), fitted);
+    const int fitted = dialog->ACG_SNMP->columnWidth(Mnemonic);
     EXPECT_GT(fitted, before);
+    // The text shows whole in the room the style leaves it inside the cell's margins.
+    QStyleOptionViewItem option;
+    option.initFrom(dialog->ACG_SNMP->viewport());
+    option.widget = dialog->ACG_SNMP;
+    option.font = dialog->ACG_SNMP->font();
+    option.rect = QRect(0, 0, fitted - 1, 22);
+    option.text = longText;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const QRect textRoom = dialog->ACG_SNMP->style()->subElementRect(QStyle::SE_ItemViewItemText, &option,
+                                                                     dialog->ACG_SNMP);
+    EXPECT_GE(textRoom.width(), QFontMetrics(option.font).horizontalAdvance(longText));
 
     // A double-click on the border between two headers is one on the header row as well.
     dialog->ACG_SNMP->setColumnWidth(Mnemonic, before);
