@@ -60,9 +60,8 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
     if (oidCode != OidCheck::Valid)
         return failure(catalog.text(OidEntryBase + oidCode));
 
-    // Read as the device image reads them.
-    const bool onTimer = RuleRows::isFlagSet(cell(OnTimer));
-    if (RuleRows::isKeyword(cell(Mode), QLatin1String("GET")) && !onTimer)
+    const bool onTimer = RuleRows::trimmed(cell(OnTimer)) == GridTable::Checked;
+    if (RuleRows::trimmed(cell(Mode)) == QLatin1String("Get") && !onTimer)
         return failure(catalog.text(GetWithoutTimer));
     if (onTimer && !inRange(cell(Time), 1, MaxTime))
         return failure(catalog.text(BadTime));
@@ -70,9 +69,9 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
     if (!inRange(cell(NumBytes), 0, MaxNumberBytes))
         return failure(catalog.text(BadNumberBytes));
 
-    // As the device reads the mode: Set takes data from the master, any other mode brings data
-    // to it.
-    const bool toMaster = !RuleRows::isKeyword(cell(Mode), QLatin1String("SET"));
+    // Compared untrimmed, as the drop-down list only ever stores its own choices.
+    const QString &mode = cell(Mode);
+    const bool toMaster = mode == QLatin1String("Get") || mode == QLatin1String("Trap");
     const int bound = toMaster ? counts.app_NB_IN : counts.app_NB_OUT;
     if (!inRange(cell(Position), 0, bound - 1))
         return failure(catalog.text(BadPosition) + QString::number(bound - 1));

@@ -68,19 +68,23 @@ TEST_F(CheckCommandTest, PrintsTheParametersFirstFailureThenEachCheckedRowsFirst
     EXPECT_EQ(run.out, QStringLiteral("Error SNMP Manager!! IP Address 2 must be between 0 and 255\n"
                                       "Error row 2!! OID string cannot contains two or more consecutive \".\"\n"
                                       "Error row 4!! Position must be between 0 and 9\n"
-                                      "Error row 5!! Convertion not selected\n"));
+                                      "Error row 5!! Convertion not selected\n"
+                                      "Error row 6!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)\n"
+                                      "Error row 7!! OID string can contains only number and \".\"\n"));
     EXPECT_EQ(run.err, QString());
 }
 
-TEST_F(CheckCommandTest, RowsReadAsTheEditorReadsThem)
+TEST_F(CheckCommandTest, RowsReadAsTheEditorReadsThemAndCheckedAsFarAsTheImageTakesThem)
 {
     // No Enable: enabled. No OID: refused. No ConvertFrom: "None". Below the first row without
-    // an address: not checked.
+    // an address: checked all the same, since the device image takes every enabled row.
     writeFileBytes(path("SNMP_Manager.xml"), "<SNMP_Agent_Access><row IP_Address=\"10.0.0.1\"/>"
                                              "<!-- a note --><row/><row IP_Address=\"bad\"/></SNMP_Agent_Access>");
     const CliRun run = runCheck({folder.path()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, QStringLiteral("Error row 1!! OID string cannot be empty\n"));
+    EXPECT_EQ(run.out, QStringLiteral("Error row 1!! OID string cannot be empty\n"
+                                      "Error row 2!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)\n"
+                                      "Error row 3!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)\n"));
 }
 
 TEST_F(CheckCommandTest, UsageErrorsAndDocumentsThatAreNotWellFormedExitWithTwo)

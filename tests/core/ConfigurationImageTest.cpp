@@ -186,19 +186,21 @@ TEST_F(ConfigurationImageTest, enabledRowsArePackedInDocumentOrder)
                                              editorRow({{"OID", "1.1"}}),
                                              editorRow({{"OID", "9.1"}, {"Enable", "N"}}),
                                              editorRow({{"OID", "1.2"}, {"Enable", " y "}}),
-                                             {{"IP_Address", "10.0.0.9"}, {"OID", "9.2"}},
+                                             {{"IP_Address", "10.0.0.9"}, {"OID", "1.3"}},
                                              editorRow({{"OID", "9.3"}, {"Enable", ""}}),
                                              editorRow({{"OID", "9.4"}, {"Enable", "YES"}}),
-                                             editorRow({{"OID", "1.3"}, {"Enable", "y"}}),
+                                             editorRow({{"OID", "1.4"}, {"Enable", "y"}}),
                                          });
     const QByteArray image = build();
 
-    EXPECT_EQ(m_image->DeviceParameters.SNMPRequestCount, 3u);
-    EXPECT_EQ(hexText(image.mid(Block + 364, 4)), "03 00 00 00");
+    // A row without Enable counts, as the editor shows it ticked and checks it.
+    EXPECT_EQ(m_image->DeviceParameters.SNMPRequestCount, 4u);
+    EXPECT_EQ(hexText(image.mid(Block + 364, 4)), "04 00 00 00");
     EXPECT_EQ(image.mid(0 * 128 + 24, 4), QByteArray("1.1\0", 4));
     EXPECT_EQ(image.mid(1 * 128 + 24, 4), QByteArray("1.2\0", 4));
     EXPECT_EQ(image.mid(2 * 128 + 24, 4), QByteArray("1.3\0", 4));
-    EXPECT_EQ(image.mid(3 * 128, 65536 - 3 * 128), QByteArray(65536 - 3 * 128, '\0'));
+    EXPECT_EQ(image.mid(3 * 128 + 24, 4), QByteArray("1.4\0", 4));
+    EXPECT_EQ(image.mid(4 * 128, 65536 - 4 * 128), QByteArray(65536 - 4 * 128, '\0'));
 }
 
 // A hand-edited document may hold comments or instructions between the rows; they are not rules.

@@ -180,23 +180,27 @@ TEST_F(LoadLanguageTest, NameFromSettingsNeverLeavesTheFolder)
     }
 }
 
-TEST_F(LoadLanguageTest, UnreadableFileLeavesTheEnglishTextsAndNamesTheFile)
+TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
 {
     writeLanguage("Italiano", "STR 0 = Inizio\n");
     MessageCatalog catalog;
     QString name = "Italiano";
     catalog.Load_Language(folder(), name);
-    // A folder where the language file should be cannot be read as one, even by root.
+    ASSERT_EQ(catalog.text(0), "Inizio");
+    // A folder where the language file should be is treated as a missing file: English.
     QDir().mkpath(folder() + "/Broken.lng");
     name = "Broken";
-    try {
-        catalog.Load_Language(folder(), name);
-        FAIL() << "no error";
-    } catch (const FileError &error) {
-        EXPECT_TRUE(error.text().contains("Broken.lng")) << error.what();
-    }
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(name, "English");
     EXPECT_EQ(catalog.texts(), defaultTexts());
     EXPECT_EQ(catalog.languageFileVersion(), "NO VER.");
+
+    // The same for a folder in place of English.lng.
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("English.lng")));
+    name = "Broken";
+    catalog.Load_Language(folder(), name);
+    EXPECT_EQ(name, "English");
+    EXPECT_EQ(catalog.texts(), defaultTexts());
 }
 
 } // namespace
@@ -215,20 +219,4 @@ TEST(LanguageFile, ASecondByteOrderMarkIsACharacterOfTheFirstLine)
         EXPECT_EQ(catalog.text(5), "Step 5") << encoding;
         EXPECT_EQ(catalog.text(6), "Passo 6") << encoding;
     }
-}
-
-TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
-{
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Deutsch.lng")));
-    MessageCatalog catalog;
-    QString name = "Deutsch";
-    catalog.Load_Language(folder(), name);
-    EXPECT_EQ(name, "English");
-    EXPECT_EQ(catalog.texts(), defaultTexts());
-
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("English.lng")));
-    name = "Deutsch";
-    catalog.Load_Language(folder(), name);
-    EXPECT_EQ(name, "English");
-    EXPECT_EQ(catalog.texts(), defaultTexts());
 }

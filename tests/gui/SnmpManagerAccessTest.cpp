@@ -24,9 +24,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -416,8 +416,8 @@ TEST_F(SnmpManagerAccessTest, DoubleClickOnAHeaderFitsTheColumnOnlyWithTheSettin
     option.rect = QRect(0, 0, fitted - 1, 22);
     option.text = longText;
     option.features = QStyleOptionViewItem::HasDisplay;
-    const QRect textRoom = dialog->ACG_SNMP->style()->subElementRect(QStyle::SE_ItemViewItemText, &option,
-                                                                     dialog->ACG_SNMP);
+    const QRect textRoom =
+        dialog->ACG_SNMP->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, dialog->ACG_SNMP);
     EXPECT_GE(textRoom.width(), QFontMetrics(option.font).horizontalAdvance(longText));
 
     // A double-click on the border between two headers is one on the header row as well.
