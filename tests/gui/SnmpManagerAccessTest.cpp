@@ -212,11 +212,11 @@ TEST_F(SnmpManagerAccessTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
     mode->showPopup();
     QAbstractItemView *list = mode->view();
     ASSERT_TRUE(list->isVisible());
-    const QPoint trap = list->visualRect(list->model()->index(2, 0)).center();
-    // The list ignores a release as quick as the one of the click that opened it.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseMove(list->viewport(), trap);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, trap);
+    // Down twice in the open list, then Enter, picks Trap as a click on it would.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(cell(2, Mode), QString());
+    QTest::keyClick(list, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(cell(2, Mode), QStringLiteral("Trap"));
     // The community list also takes typed text.
