@@ -165,6 +165,26 @@ TEST_F(SnmpManagerAccessTest, LoadsEveryColumnWithTheHiddenOneAndSavesItBack)
     EXPECT_EQ(readFileBytes(state.SnmpManagerPath), document);
 }
 
+// A hand-edited Enable shows ticked exactly when the device image would take the row, and OK
+// then checks it.
+TEST_F(SnmpManagerAccessTest, HandEditedEnableShowsAsTheImageReadsIt)
+{
+    writeFileBytes(state.SnmpManagerPath, "<SNMP_Agent_Access><row IP_Address=\"10.0.0.1\" OID=\"1..3\"/>"
+                                          "<row Enable=\" y \" IP_Address=\"10.0.0.1\"/>"
+                                          "<row Enable=\"Y\xC2\xA0\" IP_Address=\"10.0.0.1\"/>"
+                                          "<row Enable=\"N\" IP_Address=\"10.0.0.1\"/></SNMP_Agent_Access>");
+    ASSERT_TRUE(dialog->FormShow());
+    const Qt::CheckState expected[] = {Qt::Checked, Qt::Checked, Qt::Unchecked, Qt::Unchecked};
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(index(row, Enable).data(Qt::CheckStateRole).value<Qt::CheckState>(), expected[row - 1]) << row;
+
+    prompts.expect(Kind::Error);
+    dialog->Btn_OK->click();
+    ASSERT_EQ(prompts.texts(Kind::Error).size(), 1);
+    EXPECT_TRUE(prompts.texts(Kind::Error).first().startsWith(QStringLiteral("Error row 1")))
+        << prompts.texts(Kind::Error).first().toStdString();
+}
+
 TEST_F(SnmpManagerAccessTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
 {
     ASSERT_TRUE(dialog->FormShow());
@@ -231,6 +251,7 @@ TEST_F(SnmpManagerAccessTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
     EXPECT_EQ(type->currentIndex(), -1);
     dialog->ACG_SNMP->itemDelegate()->setModelData(type, &model, index(3, Type));
     EXPECT_EQ(cell(3, Type), QStringLiteral("Float"));
+    dialog->hide();
 }
 
 TEST_F(SnmpManagerAccessTest, PositionChoicesFollowTheByteCountsAtEachOpening)
