@@ -125,6 +125,8 @@ void TFSNMPManagerAccess::showByteMap()
 {
     m_byteMap->show();
     m_byteMap->raise();
+    // The map follows the typing, so the typing stays in the grid.
+    activateWindow();
 }
 
 void TFSNMPManagerAccess::selectRows(const QVector<int> &rows)

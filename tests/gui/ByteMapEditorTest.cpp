@@ -58,18 +58,24 @@ protected:
     }
 
     QModelIndex index(int row, int column) { return dialog->model().indexOf(row, column); }
-    // Types a value into a cell as a user does: click it, type, Enter.
+    // Types a value over a cell as a user does: click it, F2, select the old text, type, Enter.
     void typeInto(int row, int column, const QString &text)
     {
         GridView *grid = dialog->ACG_SNMP;
+        QApplication::setActiveWindow(dialog.get()); // where a real click into the grid puts it
         grid->scrollTo(index(row, column));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index(row, column)).center());
-        QTest::keyClicks(grid, text);
+        // A click on the current cell would start the view's own delayed edit; F2 is enough there.
+        if (grid->currentIndex() != index(row, column))
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index(row, column)).center());
+        QTest::keyClick(grid, Qt::Key_F2);
         QWidget *editor = QApplication::focusWidget();
         ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, grid);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
-        ASSERT_EQ(dialog->table().cell(row, column), text);
+        ASSERT_EQ(dialog->table().cell(row, column), text) << dialog->table().cell(row, column).toStdString();
     }
     QStringList findings() const
     {
