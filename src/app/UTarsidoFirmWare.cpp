@@ -8,6 +8,8 @@
 #include "app/SettingsFile.h"
 #include "app/StartUp.h"
 #include "app/UAbout.h"
+#include "bytemap/ByteMapAnalysis.h"
+#include "bytemap/ByteMapText.h"
 #include "common/Errors.h"
 #include "config/UNew_Project.h"
 #include "config/UOpenConf.h"
@@ -322,6 +324,16 @@ void TFTarsidoFirmWare::Update_Device()
     // not well-formed or a file that cannot be written ends the action before the update dialog.
     ConfigurationImage image;
     try {
+        // A rule past the end or two rules writing the same bytes would only show on site, as
+        // garbage in the PLC; the user decides before anything is written.
+        const ByteMapResult map = ByteMapAnalysis::analyseDocuments(m_state.ParGenPath, m_state.SnmpManagerPath);
+        if (map.count(ByteMapFinding::Severity::Error) > 0) {
+            const QString errors =
+                ByteMapText::findingLines(map, ByteMapFinding::Severity::Error, std::nullopt, m_state.catalog);
+            if (!m_services.prompts.question(m_state.text(Msg::ByteMapUpdateErrors) + QStringLiteral("\n\n") + errors +
+                                             QStringLiteral("\n\n") + m_state.text(Msg::ByteMapUpdateQuestion)))
+                return;
+        }
         image.Build_Image(m_state.ParGenPath, m_state.SnmpManagerPath);
         image.Save_Image(ConfigurationImage::filePath(m_state.ActiveConfigurationFolder));
     } catch (const TarsidoError &error) {

@@ -1,5 +1,8 @@
 #include "cli/CheckCommand.h"
 
+#include "bytemap/ByteMapAnalysis.h"
+#include "bytemap/ByteMapText.h"
+
 #include "common/Errors.h"
 #include "lang/MessageCatalog.h"
 #include "params/ParGenDocument.h"
@@ -14,9 +17,10 @@
 
 int runCheckCommand(CliContext &context)
 {
-    const QStringList &arguments = context.arguments;
+    QStringList arguments = context.arguments;
+    const bool strict = arguments.removeAll(QStringLiteral("--strict")) > 0;
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        context.err << "usage: tarsido-cli check CONFIG_DIR\n";
+        context.err << "usage: tarsido-cli check CONFIG_DIR [--strict]\n";
         return CliExit::Usage;
     }
     const QString folder = arguments[0];
@@ -28,6 +32,7 @@ int runCheckCommand(CliContext &context)
     MessageCatalog catalog;
     catalog.Set_Default_Lang();
     QStringList failures;
+    QStringList findings;
     try {
         const ParGenDocument parGen = ParGenDocument::read(QDir(folder).filePath(QStringLiteral("ParGen.xml")));
         if (const std::optional<int> entry = ParGenFields::fromDocument(parGen).firstFault())
@@ -47,12 +52,23 @@ int runCheckCommand(CliContext &context)
             if (const std::optional<QString> failure = SnmpTableCheck::checkRow(table, row, counts, catalog))
                 failures.append(*failure);
         }
+
+        // The rules as the image builder takes them. The notes (unused bytes, shared sources) are
+        // for the map; a check names what to mend.
+        const ByteMapResult map =
+            ByteMapAnalysis::analyseDocuments(QDir(folder).filePath(QStringLiteral("ParGen.xml")),
+                                              QDir(folder).filePath(QStringLiteral("SNMP_Manager.xml")));
+        for (const ByteMapFinding &finding : map.findings) {
+            if (finding.severity != ByteMapFinding::Severity::Note)
+                findings.append(ByteMapText::finding(finding, catalog));
+        }
     } catch (const TarsidoError &error) {
         context.err << error.text() << '\n';
         return CliExit::Usage;
     }
 
-    for (const QString &failure : failures)
-        context.out << failure << '\n';
-    return failures.isEmpty() ? CliExit::Ok : CliExit::Failed;
+    for (const QString &line : failures + findings)
+        context.out << line << '\n';
+    const bool failed = !failures.isEmpty() || (strict && !findings.isEmpty());
+    return failed ? CliExit::Failed : CliExit::Ok;
 }

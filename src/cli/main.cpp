@@ -4,6 +4,7 @@
 #include "cli/GsdCommand.h"
 #include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
+#include "cli/MapCommand.h"
 
 #include <QCoreApplication>
 
@@ -13,15 +14,19 @@
 
 namespace {
 
-const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
-                          "commands:\n"
-                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n"
-                          "  gsd CONFIG_DIR FILE [--force]\n"
-                          "                           writes the PROFIBUS GSD file of a configuration folder\n"
-                          "  image CONFIG_DIR [--output FILE]\n"
-                          "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
-                          "  dump FILE [--json]       decodes a configuration image and checks it\n"
-                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n";
+const char *const Usage =
+    "usage: tarsido-cli COMMAND ...\n"
+    "commands:\n"
+    "  lang FILE.lng [--json]   what a language file changes in the message catalog\n"
+    "  gsd CONFIG_DIR FILE [--force]\n"
+    "                           writes the PROFIBUS GSD file of a configuration folder\n"
+    "  image CONFIG_DIR [--output FILE]\n"
+    "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
+    "  dump FILE [--json]       decodes a configuration image and checks it\n"
+    "  check CONFIG_DIR [--strict]\n"
+    "                           the errors the two editors would report for a configuration, then\n"
+    "                           the byte map's errors and warnings (which fail it with --strict)\n"
+    "  map CONFIG_DIR [--json]  the PROFIBUS bytes each SNMP rule uses, and the mapping faults\n";
 
 } // namespace
 
@@ -36,7 +41,7 @@ int main(int argc, char *argv[])
     const std::map<QString, std::function<int(CliContext &)>> commands = {
         {QStringLiteral("gsd"), runGsdCommand},     {QStringLiteral("lang"), runLangCommand},
         {QStringLiteral("image"), runImageCommand}, {QStringLiteral("dump"), runDumpCommand},
-        {QStringLiteral("check"), runCheckCommand},
+        {QStringLiteral("check"), runCheckCommand}, {QStringLiteral("map"), runMapCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

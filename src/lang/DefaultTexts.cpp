@@ -278,6 +278,30 @@ const QStringList &defaultTexts()
         QStringLiteral("Enable the data conversion"),                                                          // 270
         QStringLiteral("!! Convertion not selected"),                                                          // 271
         QStringLiteral("!! If Mode equal to Get, OnTimer must be selected"),                                   // 272
+        QStringLiteral("Byte Map"), // 273
+        QStringLiteral("Show the PROFIBUS bytes each rule uses and the mapping faults (F9)"), // 274
+        QStringLiteral("PROFIBUS byte map"), // 275
+        QStringLiteral("Data to the PROFIBUS master (Get, Trap): %1 bytes"), // 276
+        QStringLiteral("Data from the PROFIBUS master (Set): %1 bytes"), // 277
+        QStringLiteral("Error"), // 278
+        QStringLiteral("Warning"), // 279
+        QStringLiteral("Note"), // 280
+        QStringLiteral("the rule reaches past the last byte of its data area"), // 281
+        QStringLiteral("rules that send data to the master write the same bytes"), // 282
+        QStringLiteral("rules that take data from the master read the same bytes"), // 283
+        QStringLiteral("the rule has no data bytes (Num Bytes 0)"), // 284
+        QStringLiteral("rules with the same agent address, OID and mode"), // 285
+        QStringLiteral("an Int rule of more than 4 bytes, wider than an SNMP integer"), // 286
+        QStringLiteral("no rule uses these bytes"), // 287
+        QStringLiteral("rows %1"), // 288
+        QStringLiteral("bytes %1 to the master"), // 289
+        QStringLiteral("bytes %1 from the master"), // 290
+        QStringLiteral("Byte map: %1 errors, %2 warnings"), // 291
+        QStringLiteral("Byte %1"), // 292
+        QStringLiteral("Row %1: %2, agent %3, OID %4"), // 293
+        QStringLiteral("The SNMP table has mapping errors the device would run with:"), // 294
+        QStringLiteral("Do you want to build the image anyway?"), // 295
+        QStringLiteral("With these byte counts some SNMP rules reach past the end of their data area; correct them in the SNMP Manager table:"), // 296
     };
     return texts;
 }

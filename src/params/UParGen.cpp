@@ -1,5 +1,9 @@
 #include "params/UParGen.h"
 
+#include "bytemap/ByteMapAnalysis.h"
+#include "bytemap/ByteMapText.h"
+#include "lang/Msg.h"
+
 #include "app/Look.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
@@ -461,7 +465,24 @@ void TFParGen::Btn_OKClick()
         m_services.prompts.failure(error.text());
         return;
     }
+    warnOfRulesPastTheEnd();
     accept();
+}
+
+// Byte counts reduced after the rules were placed leave rules past the end, which the SNMP
+// editor only reports at its next OK; say so now, without holding the save back.
+void TFParGen::warnOfRulesPastTheEnd()
+{
+    ByteMapResult map;
+    try {
+        map = ByteMapAnalysis::analyseDocuments(m_state.ParGenPath, m_state.SnmpManagerPath);
+    } catch (const TarsidoError &) {
+        return; // the SNMP editor reports a table it cannot read when it opens
+    }
+    const QString pastTheEnd = ByteMapText::findingLines(map, ByteMapFinding::Severity::Error,
+                                                         ByteMapFinding::Kind::PastTheEnd, m_state.catalog);
+    if (!pastTheEnd.isEmpty())
+        m_services.prompts.error(text(Msg::ByteMapParGenWarning) + QStringLiteral("\n\n") + pastTheEnd);
 }
 
 void TFParGen::Btn_CancelClick()

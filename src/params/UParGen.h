@@ -88,6 +88,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void warnOfRulesPastTheEnd();
     void FormCreate();
     void createSnmpGroup();
     void createProfibusGroup();

@@ -3,6 +3,8 @@
 #include "app/Look.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
+#include "bytemap/ByteMapWindow.h"
+#include "bytemap/MappedRule.h"
 #include "common/Errors.h"
 #include "lang/Msg.h"
 #include "params/ParGenDocument.h"
@@ -22,8 +24,10 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QItemSelection>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 constexpr int ClientWidth = 1190;
@@ -92,8 +96,53 @@ void TFSNMPManagerAccess::FormCreate()
     connect(Btn_CopyRow, &QToolButton::clicked, this, &TFSNMPManagerAccess::Btn_CopyRowClick);
     connect(Btn_PasteRow, &QToolButton::clicked, this, &TFSNMPManagerAccess::Btn_PasteRowClick);
 
+    createByteMap();
     resize(ClientWidth - ACG_SNMP->columnWidth(OnCommand), ClientHeight);
     Set_Lang();
+}
+
+// The byte map stays outside the editor's own layout: a button and the count of faults at the
+// right of the title panel, the map in a window of its own.
+void TFSNMPManagerAccess::createByteMap()
+{
+    m_byteMap = new ByteMapWindow(m_state.catalog, this);
+    m_byteMapButton = new PictureButton(P_Title, 0, 8, 110, 28);
+    m_byteMapButton->setPicture(QStringLiteral("info"));
+    m_byteMapSummary = new QLabel(P_Title);
+    m_byteMapSummary->setTextFormat(Qt::PlainText);
+    m_byteMapSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(m_byteMapButton, &QToolButton::clicked, this, &TFSNMPManagerAccess::showByteMap);
+    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this,
+            &TFSNMPManagerAccess::showByteMap);
+    connect(m_byteMap, &ByteMapWindow::summaryChanged, m_byteMapSummary, &QLabel::setText);
+    connect(m_byteMap, &ByteMapWindow::rowsChosen, this, &TFSNMPManagerAccess::selectRows);
+    const auto follow = [this] { m_byteMap->refresh(MappedRules::fromTable(m_table), byteCounts()); };
+    connect(m_model, &QAbstractItemModel::dataChanged, this, follow);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(m_model, &QAbstractItemModel::modelReset, this, follow);
+}
+
+void TFSNMPManagerAccess::showByteMap()
+{
+    m_byteMap->show();
+    m_byteMap->raise();
+    // The map follows the typing, so the typing stays in the grid.
+    activateWindow();
+}
+
+void TFSNMPManagerAccess::selectRows(const QVector<int> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    QItemSelection selection;
+    for (const int row : rows)
+        selection.select(m_model->indexOf(row, 0), m_model->indexOf(row, m_model->columnCount() - 1));
+    ACG_SNMP->setCurrentIndex(m_model->indexOf(rows.front(), SnmpColumns::Position));
+    ACG_SNMP->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    ACG_SNMP->scrollTo(m_model->indexOf(rows.front(), SnmpColumns::Position));
+    activateWindow();
+    ACG_SNMP->setFocus();
 }
 
 PictureButton *TFSNMPManagerAccess::createButton(int left, const QString &icon)
@@ -119,6 +168,9 @@ void TFSNMPManagerAccess::Set_Lang()
     Btn_CopyRow->setHint(text(237));
     Btn_PasteRow->setText(text(192));
     Btn_PasteRow->setHint(text(238));
+    m_byteMapButton->setText(text(Msg::ByteMapButton));
+    m_byteMapButton->setHint(text(Msg::ByteMapButtonHint));
+    m_byteMap->retranslate();
 
     QStringList headers;
     for (int column = 0; column < SnmpColumns::Count; ++column)
@@ -197,6 +249,8 @@ void TFSNMPManagerAccess::resizeEvent(QResizeEvent *event)
 {
     TitledDialog::resizeEvent(event);
     ACG_SNMP->setGeometry(0, P_Title->height(), width(), height() - P_Title->height() - P_Button->height());
+    m_byteMapButton->move(width() - m_byteMapButton->width() - 16, 8);
+    m_byteMapSummary->setGeometry(width() - 416, 40, 400, 22);
 }
 
 void TFSNMPManagerAccess::keyPressEvent(QKeyEvent *event)

@@ -5,10 +5,12 @@
 
 #include <QStringList>
 
+class ByteMapWindow;
 class ComboBoxDelegate;
 class GridTableModel;
 class GridView;
 class PictureButton;
+class QLabel;
 struct SnmpByteCounts;
 
 // The SNMP access table editor: the 512 rules of SNMP_Manager.xml in a grid. Each opening
@@ -41,6 +43,11 @@ public:
     GridTable &table() { return m_table; }
     GridTableModel &model() { return *m_model; }
 
+    // The byte map of the rules, kept up to date with every edit; its own button and F9 show it.
+    ByteMapWindow &byteMap() { return *m_byteMap; }
+    PictureButton &byteMapButton() { return *m_byteMapButton; }
+    QLabel &byteMapSummary() { return *m_byteMapSummary; }
+
     GridView *ACG_SNMP = nullptr;
     PictureButton *Btn_OK = nullptr;
     PictureButton *Btn_Cancel = nullptr;
@@ -66,9 +73,15 @@ private:
     void refreshHeaderHints();
     SnmpByteCounts byteCounts() const;
     void tableChanged(int firstRow, int lastRow);
+    void createByteMap();
+    void showByteMap();
+    void selectRows(const QVector<int> &rows);
 
     GridTable m_table;
     GridTableModel *m_model = nullptr;
     ComboBoxDelegate *m_delegate = nullptr;
     bool m_changed = false;
+    ByteMapWindow *m_byteMap = nullptr;
+    PictureButton *m_byteMapButton = nullptr;
+    QLabel *m_byteMapSummary = nullptr;
 };

@@ -70,7 +70,16 @@ TEST_F(CheckCommandTest, PrintsTheParametersFirstFailureThenEachCheckedRowsFirst
                                       "Error row 4!! Position must be between 0 and 9\n"
                                       "Error row 5!! Convertion not selected\n"
                                       "Error row 6!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)\n"
-                                      "Error row 7!! OID string can contains only number and \".\"\n"));
+                                      "Error row 7!! OID string can contains only number and \".\"\n"
+
+                                      // The byte map follows, over the rows the image builder takes.
+                                      "Error - rows 4; bytes 15..16 from the master: the rule reaches past the "
+                                      "last byte of its data area\n"
+                                      "Error - rows 5; bytes 20 to the master: the rule reaches past the last byte "
+                                      "of its data area\n"
+                                      "Error - rows 1, 2, 6, 7; bytes 0..1 to the master: rules that send data to "
+                                      "the master write the same bytes\n"
+                                      "Warning - rows 1, 5: rules with the same agent address, OID and mode\n"));
     EXPECT_EQ(run.err, QString());
 }
 

@@ -1,3 +1,4 @@
+#include "lang/Msg.h"
 #include "lang/MessageCatalog.h"
 
 #include <QByteArray>
@@ -8,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MessageCatalog catalog;
     catalog.Set_Default_Lang();
     catalog.applyLanguageFile(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
-    if (catalog.count() != 273)
+    if (catalog.count() != Msg::Count)
         std::abort();
     return 0;
 }

@@ -1,9 +1,12 @@
 #include "AppHarness.h"
+#include "lang/Msg.h"
+#include "support/ConfigurationDocuments.h"
 #include "support/FakeEchoClient.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include <QTest>
 
 #include "app/AppWindows.h"
 #include "app/PictureButton.h"
@@ -238,7 +241,7 @@ TEST_F(ParGenDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
 TEST_F(ParGenDialogTest, TakesEveryTextFromTheCatalog)
 {
     QByteArray language;
-    for (int i = 0; i < 273; ++i)
+    for (int i = 0; i < Msg::Count; ++i)
         language += "STR " + QByteArray::number(i) + " = T" + QByteArray::number(i) + "\n";
     state.catalog.applyLanguageFile(language);
     dialog->Set_Lang();
@@ -374,6 +377,36 @@ TEST_F(ParGenDialogTest, OkWritesTheTextsAsTypedAndCloses)
     dialog->Btn_OKClick();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Manager_EN_GAT"), QString("1"));
+}
+
+// Reducing the bytes sent to the master below what a Get rule uses is saved all the same, and the
+// rule left past the end is named.
+TEST_F(ParGenDialogTest, OkWarnsOfRulesLeftPastTheEndWithoutBlockingTheSave)
+{
+    writeSnmpManagerDocument(state.SnmpManagerPath,
+                             {editorRow({{"Position", "4"}, {"Number_Bytes", "8"}}),
+                              editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Mode", "Set"}, {"Number_Bytes", "8"}})});
+    open();
+    dialog->E_B_OUT_PROFI_Slave->selectAll();
+    QTest::keyClicks(dialog->E_B_OUT_PROFI_Slave, QStringLiteral("10"));
+    prompts.expect(Kind::Error);
+    QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton);
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("PROFIBUS_Slave_NB_OUT"), QString("10"));
+    EXPECT_EQ(prompts.texts(Kind::Error),
+              QStringList({state.text(Msg::ByteMapParGenWarning) +
+                           QStringLiteral("\n\nError - rows 1; bytes 10..11 to the master: the rule reaches past "
+                                          "the last byte of its data area")}));
+
+    // Counts that leave every rule inside say nothing.
+    prompts.clear();
+    open();
+    dialog->E_B_OUT_PROFI_Slave->selectAll();
+    QTest::keyClicks(dialog->E_B_OUT_PROFI_Slave, QStringLiteral("12"));
+    QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(ParGenDialogTest, AStationNameLongerThanTheTypingLimitIsShownAndSavedWhole)

@@ -4,6 +4,7 @@
 
 #include "app/PictureButton.h"
 #include "image/ConfigurationImage.h"
+#include "lang/Msg.h"
 #include "update/UBootTCP.h"
 
 #include <QDir>
@@ -67,7 +68,8 @@ protected:
 TEST_F(UpdateDeviceTest, writesTheImageBeforeTheUpdateDialogOpens)
 {
     writeParGenDocument(m_app.state.ParGenPath, editorParGen({{"SNMP_Manager_EN_GAT", "1"}}));
-    writeSnmpManagerDocument(m_app.state.SnmpManagerPath, {editorRow(), editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}})});
+    writeSnmpManagerDocument(m_app.state.SnmpManagerPath,
+                             {editorRow(), editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Position", "16"}})});
     writeFileBytes(bankPath(), "image of an earlier build");
     ConfigurationImage expected;
     expected.Build_Image(m_app.state.ParGenPath, m_app.state.SnmpManagerPath);
@@ -89,6 +91,40 @@ TEST_F(UpdateDeviceTest, withoutDocumentsTheDefaultImageIsWritten)
 
     EXPECT_EQ(watcher.shown, 1);
     EXPECT_EQ(readFileBytes(bankPath()).mid(67580).toHex(' '), QByteArray("e7 0c 00 00"));
+}
+
+// Two Get rules on the same bytes and a Set rule past the end: the question names both faults
+// before anything is written, and only Yes builds the image the documents give.
+TEST_F(UpdateDeviceTest, mappingErrorsAreAskedAboutBeforeTheImageIsBuilt)
+{
+    writeParGenDocument(m_app.state.ParGenPath,
+                        editorParGen({{"PROFIBUS_Slave_NB_IN", "8"}, {"PROFIBUS_Slave_NB_OUT", "32"}}));
+    writeSnmpManagerDocument(m_app.state.SnmpManagerPath,
+                             {editorRow(), editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Position", "8"}}),
+                              editorRow({{"OID", "1.3.6.1.2.1.1.7.0"}, {"Mode", "Set"}, {"Position", "4"}})});
+    ConfigurationImage expected;
+    expected.Build_Image(m_app.state.ParGenPath, m_app.state.SnmpManagerPath);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        writeFileBytes(bankPath(), "previous image");
+        m_app.prompts.clear();
+        m_app.prompts.expectQuestion(yes);
+
+        DialogWatcher watcher(m_app.windows->bootTCP(), {});
+        pressUpdateDevice();
+
+        const QStringList questions = m_app.prompts.texts(ScriptedPrompts::Kind::Question);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions[0],
+                  m_app.state.text(Msg::ByteMapUpdateErrors) +
+                      QStringLiteral("\n\nError - rows 3; bytes 8..19 from the master: the rule reaches past the "
+                                     "last byte of its data area\n"
+                                     "Error - rows 1, 2; bytes 8..15 to the master: rules that send data to the "
+                                     "master write the same bytes\n\n") +
+                      m_app.state.text(Msg::ByteMapUpdateQuestion));
+        EXPECT_EQ(watcher.shown, yes ? 1 : 0);
+        EXPECT_EQ(readFileBytes(bankPath()), yes ? expected.bytes() : QByteArray("previous image"));
+    }
 }
 
 TEST_F(UpdateDeviceTest, documentThatIsNotWellFormedEndsTheActionWithTheParserText)
