@@ -35,8 +35,6 @@ struct MappedRule
 
 namespace MappedRules {
 
-// Whether a rule counts, from its Enable text (absent when the document has no attribute).
-
 // A rule from its 15 attribute texts in table order; an absent one is nothing.
 MappedRule fromAttributes(int row, const std::array<std::optional<QString>, 15> &values);
 
