@@ -4,6 +4,8 @@
 #include "cli/GsdCommand.h"
 #include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
+#include "cli/OidCommand.h"
+#include "cli/ProbeCommand.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +23,10 @@ const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "  image CONFIG_DIR [--output FILE]\n"
                           "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
                           "  dump FILE [--json]       decodes a configuration image and checks it\n"
-                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n";
+                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n"
+                          "  oid NAME|NUMBER          the number of an object name, or the name of a number\n"
+                          "  probe CONFIG_DIR [--rows LIST] [--timeout MS] [--retries N] [--port N] [--json]\n"
+                          "        [--set ROW=VALUE]  asks the agents of the rules for their values now\n";
 
 } // namespace
 
@@ -36,7 +41,8 @@ int main(int argc, char *argv[])
     const std::map<QString, std::function<int(CliContext &)>> commands = {
         {QStringLiteral("gsd"), runGsdCommand},     {QStringLiteral("lang"), runLangCommand},
         {QStringLiteral("image"), runImageCommand}, {QStringLiteral("dump"), runDumpCommand},
-        {QStringLiteral("check"), runCheckCommand},
+        {QStringLiteral("check"), runCheckCommand}, {QStringLiteral("oid"), runOidCommand},
+        {QStringLiteral("probe"), runProbeCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -7,6 +7,7 @@
 #include "params/ParGenDocument.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "probe/RuleProbeCommand.h"
 #include "snmp/ComboBoxDelegate.h"
 #include "snmp/GridRows.h"
 #include "snmp/GridTableModel.h"
@@ -89,6 +90,8 @@ void TFSNMPManagerAccess::FormCreate()
     connect(Btn_CopyRow, &QToolButton::clicked, this, &TFSNMPManagerAccess::Btn_CopyRowClick);
     connect(Btn_PasteRow, &QToolButton::clicked, this, &TFSNMPManagerAccess::Btn_PasteRowClick);
 
+    m_probeCommand = new RuleProbeCommand(m_state, m_services, m_table, *ACG_SNMP, *P_Button, *this);
+
     resize(ClientWidth - ACG_SNMP->columnWidth(OnCommand), ClientHeight);
     Set_Lang();
 }
@@ -116,6 +119,7 @@ void TFSNMPManagerAccess::Set_Lang()
     Btn_CopyRow->setHint(text(237));
     Btn_PasteRow->setText(text(192));
     Btn_PasteRow->setHint(text(238));
+    m_probeCommand->setLanguage();
 
     QStringList headers;
     for (int column = 0; column < SnmpColumns::Count; ++column)

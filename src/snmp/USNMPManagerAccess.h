@@ -9,6 +9,7 @@ class ComboBoxDelegate;
 class GridTableModel;
 class GridView;
 class PictureButton;
+class RuleProbeCommand;
 struct SnmpByteCounts;
 
 // The SNMP access table editor: the 512 rules of SNMP_Manager.xml in a grid. Each opening
@@ -40,6 +41,7 @@ public:
     int currentRow() const;
     GridTable &table() { return m_table; }
     GridTableModel &model() { return *m_model; }
+    RuleProbeCommand &probeCommand() { return *m_probeCommand; }
 
     GridView *ACG_SNMP = nullptr;
     PictureButton *Btn_OK = nullptr;
@@ -66,4 +68,5 @@ private:
     GridTable m_table;
     GridTableModel *m_model = nullptr;
     ComboBoxDelegate *m_delegate = nullptr;
+    RuleProbeCommand *m_probeCommand = nullptr;
 };
