@@ -125,7 +125,8 @@ void printJson(QTextStream &out, const QVector<ProbeRequest> &requests, const QV
         }
         out << (i ? ",\n " : "") << "{\"row\": " << result.row
             << ", \"agent\": " << jsonString(agentOf(request, options.port))
-            << ", \"oid\": " << jsonString(request.oid.trimmed()) << ", \"name\": " << jsonString(names.nameOf(request.oid))
+            << ", \"oid\": " << jsonString(request.oid.trimmed())
+            << ", \"name\": " << jsonString(names.nameOf(request.oid))
             << ", \"ok\": " << (result.status == ProbeStatus::Answered ? "true" : "false")
             << ", \"result\": " << jsonString(ProbeTexts::statusText(result, catalog))
             << ", \"type\": " << jsonString(result.snmpType) << ", \"value\": " << jsonString(result.value)

@@ -11,9 +11,9 @@
 
 #include <QElapsedTimer>
 
+#include <arpa/inet.h>
 #include <deque>
 #include <map>
-#include <arpa/inet.h>
 #include <sys/select.h>
 #include <thread>
 
@@ -185,10 +185,10 @@ void describeValue(const netsnmp_variable_list *variable, const ProbeRequest &re
     case ASN_OCTET_STR:
         value.snmpType = QStringLiteral("OCTET STRING");
         value.byteLength = int(variable->val_len);
-        result.value = printable(variable->val.string, variable->val_len)
-                           ? QString::fromLatin1(reinterpret_cast<const char *>(variable->val.string),
-                                                 int(variable->val_len))
-                           : hexText(variable->val.string, variable->val_len);
+        result.value =
+            printable(variable->val.string, variable->val_len)
+                ? QString::fromLatin1(reinterpret_cast<const char *>(variable->val.string), int(variable->val_len))
+                : hexText(variable->val.string, variable->val_len);
         break;
     case ASN_OBJECT_ID:
         value.snmpType = QStringLiteral("OBJECT IDENTIFIER");

@@ -10,8 +10,7 @@ namespace OidText {
 
 std::optional<std::vector<quint32>> parse(const QString &text);
 
-template<typename Arc>
-QString format(const Arc *arcs, size_t count)
+template <typename Arc> QString format(const Arc *arcs, size_t count)
 {
     QString text;
     for (size_t i = 0; i < count; ++i) {

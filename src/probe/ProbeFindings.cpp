@@ -6,8 +6,8 @@ namespace ProbeFindings {
 
 bool integerType(const QString &snmpType)
 {
-    static const QStringList types = {QStringLiteral("INTEGER"),   QStringLiteral("Counter32"),
-                                      QStringLiteral("Gauge32"),   QStringLiteral("TimeTicks"),
+    static const QStringList types = {QStringLiteral("INTEGER"),    QStringLiteral("Counter32"),
+                                      QStringLiteral("Gauge32"),    QStringLiteral("TimeTicks"),
                                       QStringLiteral("Unsigned32"), QStringLiteral("Counter64")};
     return types.contains(snmpType);
 }

@@ -7,7 +7,7 @@
 // What an agent answered, reduced to what the checks of a rule need.
 struct AgentValue
 {
-    QString snmpType;      // "INTEGER", "OCTET STRING", "Counter32", ...
+    QString snmpType; // "INTEGER", "OCTET STRING", "Counter32", ...
     bool isInteger = false;
     bool negative = false;
     quint64 magnitude = 0; // absolute value of an integer

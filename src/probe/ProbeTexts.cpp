@@ -21,8 +21,9 @@ QString statusText(const ProbeResult &result, const MessageCatalog &catalog)
     case ProbeStatus::NotWritable:
         return catalog.text(Msg::ProbeNotWritable);
     case ProbeStatus::WrongValue:
-        return result.detail.isEmpty() ? catalog.text(Msg::ProbeWrongValue)
-                                       : catalog.text(Msg::ProbeWrongValue) + QStringLiteral(" (") + result.detail + QLatin1Char(')');
+        return result.detail.isEmpty()
+                   ? catalog.text(Msg::ProbeWrongValue)
+                   : catalog.text(Msg::ProbeWrongValue) + QStringLiteral(" (") + result.detail + QLatin1Char(')');
     case ProbeStatus::AgentError:
         return catalog.text(Msg::ProbeAgentError) + result.detail;
     case ProbeStatus::BadRequest:

@@ -82,11 +82,11 @@ ProbeWindow::~ProbeWindow()
 void ProbeWindow::setLanguage()
 {
     setWindowTitle(m_state.text(Msg::ProbeWindowTitle));
-    m_results->setHorizontalHeaderLabels(
-        {m_state.text(Msg::ProbeColumnRow), m_state.text(Msg::ProbeColumnAgent), m_state.text(Msg::ProbeColumnOid),
-         m_state.text(Msg::ProbeColumnSnmpType), m_state.text(Msg::ProbeColumnValue),
-         m_state.text(Msg::ProbeColumnTime), m_state.text(Msg::ProbeColumnResult),
-         m_state.text(Msg::ProbeColumnFindings)});
+    m_results->setHorizontalHeaderLabels({m_state.text(Msg::ProbeColumnRow), m_state.text(Msg::ProbeColumnAgent),
+                                          m_state.text(Msg::ProbeColumnOid), m_state.text(Msg::ProbeColumnSnmpType),
+                                          m_state.text(Msg::ProbeColumnValue), m_state.text(Msg::ProbeColumnTime),
+                                          m_state.text(Msg::ProbeColumnResult),
+                                          m_state.text(Msg::ProbeColumnFindings)});
     m_setValue->setText(m_state.text(Msg::ProbeSetValue));
     m_cancelRun->setText(m_state.text(Msg::ProbeCancelRun));
     m_close->setText(m_state.text(Msg::ProbeClose));
@@ -120,9 +120,11 @@ void ProbeWindow::start(const QVector<ProbeRequest> &requests, const ProbeOption
     const QVector<ProbeRequest> copy = requests;
     m_worker = QThread::create([this, copy, options] {
         m_probe.run(copy, options, m_cancel, [this](const ProbeResult &result) {
-            QMetaObject::invokeMethod(this, [this, result] { showResult(result); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, result] { showResult(result); }, Qt::QueuedConnection);
         });
-        QMetaObject::invokeMethod(this, [this] { runFinished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { runFinished(); }, Qt::QueuedConnection);
     });
     m_worker->start();
 }
@@ -160,7 +162,8 @@ void ProbeWindow::showResult(const ProbeResult &result)
     const bool answered = result.status == ProbeStatus::Answered;
     m_results->item(line, TypeColumn)->setText(result.snmpType);
     m_results->item(line, ValueColumn)->setText(answered ? result.value : QString());
-    m_results->item(line, TimeColumn)->setText(result.roundTripMs >= 0 ? QString::number(result.roundTripMs) : QString());
+    m_results->item(line, TimeColumn)
+        ->setText(result.roundTripMs >= 0 ? QString::number(result.roundTripMs) : QString());
     m_results->item(line, ResultColumn)->setText(ProbeTexts::statusText(result, m_state.catalog));
     m_results->item(line, FindingsColumn)->setText(ProbeTexts::findingsText(result, m_state.catalog));
     const bool good = answered && result.findings.isEmpty();
@@ -204,8 +207,8 @@ void ProbeWindow::setValueClicked()
     }
     const ProbeRequest request = m_requests[line];
     const QString value = m_value->text();
-    const QString question = m_state.text(Msg::ProbeSetQuestion)
-                                 .arg(agentText(request, m_options.port), request.oid.trimmed(), value);
+    const QString question =
+        m_state.text(Msg::ProbeSetQuestion).arg(agentText(request, m_options.port), request.oid.trimmed(), value);
     if (!m_services.prompts.question(question))
         return;
     m_cancel = false;
@@ -213,8 +216,10 @@ void ProbeWindow::setValueClicked()
     const ProbeOptions options = m_options;
     m_worker = QThread::create([this, request, value, options] {
         const ProbeResult result = m_probe.set(request, value, options);
-        QMetaObject::invokeMethod(this, [this, result] { showResult(result); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, [this] { runFinished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { showResult(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { runFinished(); }, Qt::QueuedConnection);
     });
     m_worker->start();
 }

@@ -25,8 +25,7 @@ class ProbeWindow : public QDialog
 {
     Q_OBJECT
 public:
-    ProbeWindow(ProgramState &state, Services &services, SnmpProbe &probe, const OidNames &names,
-                QWidget *parent);
+    ProbeWindow(ProgramState &state, Services &services, SnmpProbe &probe, const OidNames &names, QWidget *parent);
     ~ProbeWindow() override;
 
     // Starts testing `requests`, replacing what the window showed. `notes` are shown above the
@@ -35,7 +34,16 @@ public:
     bool isRunning() const;
     void setLanguage();
 
-    enum Column { RowColumn, AgentColumn, OidColumn, TypeColumn, ValueColumn, TimeColumn, ResultColumn, FindingsColumn };
+    enum Column {
+        RowColumn,
+        AgentColumn,
+        OidColumn,
+        TypeColumn,
+        ValueColumn,
+        TimeColumn,
+        ResultColumn,
+        FindingsColumn
+    };
     // What a line shows, for the reader of the results.
     int lineCount() const;
     QString lineText(int line, Column column) const;

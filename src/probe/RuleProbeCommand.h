@@ -26,8 +26,8 @@ class RuleProbeCommand : public QObject
 public:
     static constexpr int ButtonLeft = 724;
 
-    RuleProbeCommand(ProgramState &state, Services &services, GridTable &table, GridView &grid,
-                     QWidget &buttonPanel, QWidget &window);
+    RuleProbeCommand(ProgramState &state, Services &services, GridTable &table, GridView &grid, QWidget &buttonPanel,
+                     QWidget &window);
     ~RuleProbeCommand() override;
 
     // Tests use a double; the program asks real agents.

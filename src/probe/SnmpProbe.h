@@ -15,8 +15,8 @@ public:
     using Report = std::function<void(const ProbeResult &)>;
 
     virtual ~SnmpProbe() = default;
-    virtual void run(const QVector<ProbeRequest> &requests, const ProbeOptions &options,
-                     const std::atomic_bool &cancel, const Report &report) = 0;
+    virtual void run(const QVector<ProbeRequest> &requests, const ProbeOptions &options, const std::atomic_bool &cancel,
+                     const Report &report) = 0;
     // One SET of `value` (a decimal number for an Int rule, the text for a String rule), then a
     // GET of the same object, whose answer is the result.
     virtual ProbeResult set(const ProbeRequest &request, const QString &value, const ProbeOptions &options) = 0;

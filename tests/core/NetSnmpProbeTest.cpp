@@ -1,5 +1,5 @@
-#include "cli/ProbeCommand.h"
 #include "probe/NetSnmpProbe.h"
+#include "cli/ProbeCommand.h"
 #include "support/CliRun.h"
 #include "support/LocalSnmpAgent.h"
 
@@ -103,22 +103,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GetCase{"integer v2c", rule(1, SysServices, Int, "1"), S::Answered, "INTEGER", "72", {}},
         GetCase{"integer v1", rule(2, SysServices, Int, "2", V1), S::Answered, "INTEGER", "72", {}},
-        GetCase{"string v2c", rule(3, SysDescr, Str, "64"), S::Answered, "OCTET STRING", LocalSnmpAgent::Description, {}},
-        GetCase{"string v1", rule(4, SysDescr, Str, "64", V1), S::Answered, "OCTET STRING", LocalSnmpAgent::Description, {}},
+        GetCase{
+            "string v2c", rule(3, SysDescr, Str, "64"), S::Answered, "OCTET STRING", LocalSnmpAgent::Description, {}},
+        GetCase{"string v1",
+                rule(4, SysDescr, Str, "64", V1),
+                S::Answered,
+                "OCTET STRING",
+                LocalSnmpAgent::Description,
+                {}},
         GetCase{"timeticks", rule(5, SysUpTime, Int, "4"), S::Answered, "TimeTicks", QString(), {}},
-        GetCase{"type mismatch", rule(6, SysDescr, Int, "4"), S::Answered, "OCTET STRING", QString(), {F::TypeMismatch}},
-        GetCase{"string wider", rule(7, SysDescr, Str, "4"), S::Answered, "OCTET STRING", QString(), {F::StringTooLong}},
+        GetCase{
+            "type mismatch", rule(6, SysDescr, Int, "4"), S::Answered, "OCTET STRING", QString(), {F::TypeMismatch}},
+        GetCase{
+            "string wider", rule(7, SysDescr, Str, "4"), S::Answered, "OCTET STRING", QString(), {F::StringTooLong}},
         GetCase{"integer wider", rule(8, SysServices, Int, "0"), S::Answered, "INTEGER", "72", {F::IntegerTooWide}},
         GetCase{"no object v2c", rule(9, QStringLiteral("1.3.6.1.2.1.1.99.0"), Int, "4"), S::NoSuchObject, "", {}, {}},
-        GetCase{"no object v1", rule(10, QStringLiteral("1.3.6.1.2.1.1.99.0"), Int, "4", V1), S::NoSuchObject, "", {}, {}},
+        GetCase{
+            "no object v1", rule(10, QStringLiteral("1.3.6.1.2.1.1.99.0"), Int, "4", V1), S::NoSuchObject, "", {}, {}},
         GetCase{"no instance", rule(11, QStringLiteral("1.3.6.1.2.1.1.1.5"), Str, "4"), S::NoSuchInstance, "", {}, {}},
         GetCase{"version 3", rule(12, SysDescr, Str, "4", QStringLiteral("3")), S::NotTestable, "", {}, {}},
         GetCase{"bad oid", rule(13, QStringLiteral("1..3"), Str, "4"), S::BadRequest, "", {}, {}},
-        GetCase{"bad address", [] {
+        GetCase{"bad address",
+                [] {
                     ProbeRequest r = rule(14, SysDescr, Str, "4");
                     r.address = QStringLiteral("127.0.0");
                     return r;
-                }(), S::BadRequest, "", {}, {}}),
+                }(),
+                S::BadRequest,
+                "",
+                {},
+                {}}),
     [](const testing::TestParamInfo<GetCase> &info) {
         std::string name = info.param.what;
         for (char &c : name)
@@ -169,7 +183,8 @@ TEST_F(LiveAgent, aBatchOfHundredRulesAnswersEachInOrderAndNamesTheMissingOne)
                 EXPECT_EQ(results[i].status, ProbeStatus::NoSuchObject) << "version " << version.toStdString();
                 continue;
             }
-            EXPECT_EQ(results[i].status, ProbeStatus::Answered) << "row " << i + 1 << " version " << version.toStdString();
+            EXPECT_EQ(results[i].status, ProbeStatus::Answered)
+                << "row " << i + 1 << " version " << version.toStdString();
             EXPECT_EQ(results[i].value, (i + 1) % 2 ? LocalSnmpAgent::Description : QStringLiteral("72"));
         }
     }
@@ -191,9 +206,8 @@ TEST_F(LiveAgent, aSetIsReadBackAndAReadCommunityCannotWrite)
     location.community = QStringLiteral("public");
     const ProbeResult refused = probe.set(location, QStringLiteral("Elsewhere"), options());
     EXPECT_NE(refused.status, ProbeStatus::Answered);
-    const ProbeResult notANumber =
-        probe.set(rule(5, SysServices, Int, "4", QStringLiteral("2"), QStringLiteral("private")), QStringLiteral("x"),
-                  options());
+    const ProbeResult notANumber = probe.set(
+        rule(5, SysServices, Int, "4", QStringLiteral("2"), QStringLiteral("private")), QStringLiteral("x"), options());
     EXPECT_EQ(notANumber.status, ProbeStatus::WrongValue);
 }
 
@@ -268,8 +282,9 @@ TEST_F(LiveAgent, theCommandProbesTheEnabledRulesAndSetsOnlyWhenAsked)
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // row 3 is too wide
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("row 1  127.0.0.1:") + port + QStringLiteral(" v2  1.3.6.1.2.1.1.1.0 "
-                                                                                              "(SNMPv2-MIB::sysDescr.0)  OK  OCTET STRING: ")))
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("row 1  127.0.0.1:") + port +
+                                    QStringLiteral(" v2  1.3.6.1.2.1.1.1.0 "
+                                                   "(SNMPv2-MIB::sysDescr.0)  OK  OCTET STRING: ")))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("row 3 "))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("[The number needs more bytes than Num Bytes]")));
@@ -282,15 +297,16 @@ TEST_F(LiveAgent, theCommandProbesTheEnabledRulesAndSetsOnlyWhenAsked)
     EXPECT_TRUE(run.out.contains(QStringLiteral("\"value\": \"72\"")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("\"name\": \"SNMPv2-MIB::sysServices.0\"")));
 
-    run = runCliCommand(runProbeCommand,
-                        {folder.path(), QStringLiteral("--port"), port, QStringLiteral("--set"), QStringLiteral("4=Tarsido team")});
+    run = runCliCommand(runProbeCommand, {folder.path(), QStringLiteral("--port"), port, QStringLiteral("--set"),
+                                          QStringLiteral("4=Tarsido team")});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("OCTET STRING: Tarsido team")));
     // Only a Set rule is written to.
-    run = runCliCommand(runProbeCommand,
-                        {folder.path(), QStringLiteral("--port"), port, QStringLiteral("--set"), QStringLiteral("1=x")});
+    run = runCliCommand(runProbeCommand, {folder.path(), QStringLiteral("--port"), port, QStringLiteral("--set"),
+                                          QStringLiteral("1=x")});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(runCliCommand(runProbeCommand, {folder.path(), QStringLiteral("--rows"), QStringLiteral("0")}).exitCode, 2);
+    EXPECT_EQ(runCliCommand(runProbeCommand, {folder.path(), QStringLiteral("--rows"), QStringLiteral("0")}).exitCode,
+              2);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "cli/OidCommand.h"
 #include "probe/OidNames.h"
+#include "cli/OidCommand.h"
 #include "support/CliRun.h"
 
 #include <QDir>
@@ -29,15 +29,16 @@ TEST_P(BuiltInNames, translateBothWays)
     EXPECT_EQ(names.numberOf(name), number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BuiltInNames,
-                         testing::Values(NamePair{"1.3.6.1.2.1.1.5.0", "SNMPv2-MIB::sysName.0"},
-                                         NamePair{"1.3.6.1.2.1.2.2.1.10.3", "IF-MIB::ifInOctets.3"},
-                                         NamePair{"1.3.6.1.2.1.2.2.1.1", "IF-MIB::ifIndex"},
-                                         NamePair{"1.3.6.1.2.1.31.1.1.1.6.12", "IF-MIB::ifHCInOctets.12"},
-                                         NamePair{"1.3.6.1.2.1.25.3.3.1.2.196608", "HOST-RESOURCES-MIB::hrProcessorLoad.196608"},
-                                         NamePair{"1.3.6.1.2.1.25.2.3.1.6.1", "HOST-RESOURCES-MIB::hrStorageUsed.1"},
-                                         NamePair{"1.3.6.1.2.1.33.1.2.4.0", "UPS-MIB::upsEstimatedChargeRemaining.0"},
-                                         NamePair{"1.3.6.1.2.1.99.1.1.1.4.1001", "ENTITY-SENSOR-MIB::entPhySensorValue.1001"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BuiltInNames,
+    testing::Values(NamePair{"1.3.6.1.2.1.1.5.0", "SNMPv2-MIB::sysName.0"},
+                    NamePair{"1.3.6.1.2.1.2.2.1.10.3", "IF-MIB::ifInOctets.3"},
+                    NamePair{"1.3.6.1.2.1.2.2.1.1", "IF-MIB::ifIndex"},
+                    NamePair{"1.3.6.1.2.1.31.1.1.1.6.12", "IF-MIB::ifHCInOctets.12"},
+                    NamePair{"1.3.6.1.2.1.25.3.3.1.2.196608", "HOST-RESOURCES-MIB::hrProcessorLoad.196608"},
+                    NamePair{"1.3.6.1.2.1.25.2.3.1.6.1", "HOST-RESOURCES-MIB::hrStorageUsed.1"},
+                    NamePair{"1.3.6.1.2.1.33.1.2.4.0", "UPS-MIB::upsEstimatedChargeRemaining.0"},
+                    NamePair{"1.3.6.1.2.1.99.1.1.1.4.1001", "ENTITY-SENSOR-MIB::entPhySensorValue.1001"}));
 
 TEST(OidNames, readsNamesWithoutModuleAndLeavesUnknownOnesAlone)
 {
@@ -75,7 +76,8 @@ const char *const BrokenMib = "BROKEN-TEST-MIB DEFINITIONS ::= BEGIN\n"
 TEST(OidNames, loadsTheMibsThatParseAndNamesTheOneThatDoesNot)
 {
     QTemporaryDir folder;
-    for (const auto &[name, text] : {std::pair{"TARSIDO-TEST-MIB.txt", GoodMib}, std::pair{"BROKEN-TEST-MIB.txt", BrokenMib}}) {
+    for (const auto &[name, text] :
+         {std::pair{"TARSIDO-TEST-MIB.txt", GoodMib}, std::pair{"BROKEN-TEST-MIB.txt", BrokenMib}}) {
         QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);

@@ -36,31 +36,30 @@ TEST_P(FindingsCase, judgesTypeAndWidthConservatively)
 using F = ProbeFinding;
 INSTANTIATE_TEST_SUITE_P(
     Rules, FindingsCase,
-    testing::Values(
-        FindingCase{"Int", "1", "INTEGER", false, 127, 0, {}},
-        FindingCase{"Int", "1", "INTEGER", false, 128, 0, {F::IntegerTooWide}},
-        FindingCase{"Int", "1", "INTEGER", true, 128, 0, {}},
-        FindingCase{"Int", "1", "INTEGER", true, 129, 0, {F::IntegerTooWide}},
-        // Unsigned types are read as if signed: the top bit must stay clear.
-        FindingCase{"Int", "4", "Counter32", false, 0x7FFFFFFF, 0, {}},
-        FindingCase{"Int", "4", "Counter32", false, 4000000000u, 0, {F::IntegerTooWide}},
-        FindingCase{"Int", "2", "Gauge32", false, 65535, 0, {F::IntegerTooWide}},
-        FindingCase{"Int", "4", "TimeTicks", false, 100, 0, {}},
-        FindingCase{"Int", "4", "Unsigned32", false, 100, 0, {}},
-        FindingCase{"Int", "8", "Counter64", false, 0x7FFFFFFFFFFFFFFFull, 0, {}},
-        FindingCase{"Int", "8", "Counter64", false, 0xFFFFFFFFFFFFFFFFull, 0, {F::IntegerTooWide}},
-        FindingCase{"Int", "244", "Counter64", false, 0xFFFFFFFFFFFFFFFFull, 0, {}},
-        FindingCase{"Int", "0", "INTEGER", false, 0, 0, {F::IntegerTooWide}},
-        FindingCase{"Int", " 2 ", "INTEGER", false, 300, 0, {}},
-        FindingCase{"Int", "x", "INTEGER", false, 0, 0, {F::IntegerTooWide}},
-        FindingCase{"String", "5", "OCTET STRING", false, 0, 5, {}},
-        FindingCase{"String", "5", "OCTET STRING", false, 0, 6, {F::StringTooLong}},
-        FindingCase{"String", "", "OCTET STRING", false, 0, 0, {F::StringTooLong}},
-        FindingCase{"Int", "4", "OCTET STRING", false, 0, 3, {F::TypeMismatch}},
-        FindingCase{"String", "4", "INTEGER", false, 1, 0, {F::TypeMismatch}},
-        FindingCase{"String", "4", "IpAddress", false, 0, 4, {F::TypeMismatch}},
-        FindingCase{"Int", "4", "OBJECT IDENTIFIER", false, 0, 0, {F::TypeMismatch}},
-        FindingCase{"", "4", "INTEGER", false, 1, 0, {F::TypeMismatch}}));
+    testing::Values(FindingCase{"Int", "1", "INTEGER", false, 127, 0, {}},
+                    FindingCase{"Int", "1", "INTEGER", false, 128, 0, {F::IntegerTooWide}},
+                    FindingCase{"Int", "1", "INTEGER", true, 128, 0, {}},
+                    FindingCase{"Int", "1", "INTEGER", true, 129, 0, {F::IntegerTooWide}},
+                    // Unsigned types are read as if signed: the top bit must stay clear.
+                    FindingCase{"Int", "4", "Counter32", false, 0x7FFFFFFF, 0, {}},
+                    FindingCase{"Int", "4", "Counter32", false, 4000000000u, 0, {F::IntegerTooWide}},
+                    FindingCase{"Int", "2", "Gauge32", false, 65535, 0, {F::IntegerTooWide}},
+                    FindingCase{"Int", "4", "TimeTicks", false, 100, 0, {}},
+                    FindingCase{"Int", "4", "Unsigned32", false, 100, 0, {}},
+                    FindingCase{"Int", "8", "Counter64", false, 0x7FFFFFFFFFFFFFFFull, 0, {}},
+                    FindingCase{"Int", "8", "Counter64", false, 0xFFFFFFFFFFFFFFFFull, 0, {F::IntegerTooWide}},
+                    FindingCase{"Int", "244", "Counter64", false, 0xFFFFFFFFFFFFFFFFull, 0, {}},
+                    FindingCase{"Int", "0", "INTEGER", false, 0, 0, {F::IntegerTooWide}},
+                    FindingCase{"Int", " 2 ", "INTEGER", false, 300, 0, {}},
+                    FindingCase{"Int", "x", "INTEGER", false, 0, 0, {F::IntegerTooWide}},
+                    FindingCase{"String", "5", "OCTET STRING", false, 0, 5, {}},
+                    FindingCase{"String", "5", "OCTET STRING", false, 0, 6, {F::StringTooLong}},
+                    FindingCase{"String", "", "OCTET STRING", false, 0, 0, {F::StringTooLong}},
+                    FindingCase{"Int", "4", "OCTET STRING", false, 0, 3, {F::TypeMismatch}},
+                    FindingCase{"String", "4", "INTEGER", false, 1, 0, {F::TypeMismatch}},
+                    FindingCase{"String", "4", "IpAddress", false, 0, 4, {F::TypeMismatch}},
+                    FindingCase{"Int", "4", "OBJECT IDENTIFIER", false, 0, 0, {F::TypeMismatch}},
+                    FindingCase{"", "4", "INTEGER", false, 1, 0, {F::TypeMismatch}}));
 
 TEST(ProbeRowList, readsSinglesAndRangesAndRefusesTheRest)
 {

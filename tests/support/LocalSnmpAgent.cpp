@@ -27,8 +27,8 @@ int LocalSnmpAgent::freePort()
 
 LocalSnmpAgent::LocalSnmpAgent()
 {
-    const QString snmpd = QStandardPaths::findExecutable(QStringLiteral("snmpd"),
-                                                         {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin")});
+    const QString snmpd = QStandardPaths::findExecutable(
+        QStringLiteral("snmpd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin")});
     if (snmpd.isEmpty()) {
         m_error = QStringLiteral("snmpd is not installed (scripts/deps.sh installs it)");
         return;
