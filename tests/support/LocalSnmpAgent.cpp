@@ -43,6 +43,7 @@ LocalSnmpAgent::LocalSnmpAgent()
                  "rocommunity public2 127.0.0.1\n"
                  "rocommunity public3 127.0.0.1\n"
                  "rwcommunity private 127.0.0.1\n"
+                 "dontLogTCPWrappersConnects yes\n"
                  "sysdescr " +
                  Description.toUtf8() + "\nsysservices " + QByteArray::number(Services) + "\n");
     config.close();
@@ -51,13 +52,16 @@ LocalSnmpAgent::LocalSnmpAgent()
     environment.insert(QStringLiteral("SNMP_PERSISTENT_DIR"), m_folder.filePath(QStringLiteral("persistent")));
     environment.insert(QStringLiteral("HOME"), m_folder.path());
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    // The log goes to a file: a pipe that nobody reads once the agent is up would fill and stall it.
+    const QString logPath = m_folder.filePath(QStringLiteral("snmpd.log"));
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
     // A port taken between freePort() and the start makes snmpd exit; another port then.
     for (int attempt = 0; attempt < 3 && !m_running; ++attempt) {
         m_port = freePort();
-        m_process.start(snmpd, {QStringLiteral("-f"), QStringLiteral("-Lo"), QStringLiteral("-C"), QStringLiteral("-c"),
-                                configPath, QStringLiteral("-M"), m_folder.path(), QStringLiteral("-m"), QString(),
-                                QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
+        m_process.start(snmpd, {QStringLiteral("-f"), QStringLiteral("-Lf"), logPath, QStringLiteral("-C"),
+                                QStringLiteral("-c"), configPath, QStringLiteral("-M"), m_folder.path(),
+                                QStringLiteral("-m"), QString(), QStringLiteral("udp:127.0.0.1:%1").arg(m_port)});
         if (!m_process.waitForStarted(5000)) {
             m_error = QStringLiteral("snmpd did not start: ") + m_process.errorString();
             return;
@@ -66,8 +70,10 @@ LocalSnmpAgent::LocalSnmpAgent()
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired() && m_process.state() == QProcess::Running &&
                !output.contains("NET-SNMP version")) {
-            m_process.waitForReadyRead(100);
-            output += m_process.readAll();
+            m_process.waitForFinished(50);
+            QFile log(logPath);
+            if (log.open(QIODevice::ReadOnly))
+                output = log.read(64 * 1024);
         }
         m_running = m_process.state() == QProcess::Running && output.contains("NET-SNMP version");
         if (!m_running) {
