@@ -15,9 +15,11 @@ namespace {
 std::mutex logMutex;
 QStringList *capturedLines = nullptr;
 
-int logLine(int, int, void *, void *message)
+int logLine(int, int, void *message, void *)
 {
     const auto *logged = static_cast<const snmp_log_message *>(message);
+    if (!logged)
+        return 0;
     std::lock_guard<std::mutex> lock(logMutex);
     if (capturedLines && logged->msg && logged->priority <= LOG_WARNING)
         capturedLines->append(QString::fromLocal8Bit(logged->msg).trimmed());
