@@ -5,6 +5,8 @@
 #include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
 #include "cli/MapCommand.h"
+#include "cli/OidCommand.h"
+#include "cli/ProbeCommand.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +28,10 @@ const char *const Usage =
     "  check CONFIG_DIR [--strict]\n"
     "                           the errors the two editors would report for a configuration, then\n"
     "                           the byte map's errors and warnings (which fail it with --strict)\n"
-    "  map CONFIG_DIR [--json]  the PROFIBUS bytes each SNMP rule uses, and the mapping faults\n";
+    "  map CONFIG_DIR [--json]  the PROFIBUS bytes each SNMP rule uses, and the mapping faults\n"
+    "  oid NAME|NUMBER          the number of an object name, or the name of a number\n"
+    "  probe CONFIG_DIR [--rows LIST] [--timeout MS] [--retries N] [--port N] [--json]\n"
+    "        [--set ROW=VALUE]  asks the agents of the rules for their values now\n";
 
 } // namespace
 
@@ -42,6 +47,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("gsd"), runGsdCommand},     {QStringLiteral("lang"), runLangCommand},
         {QStringLiteral("image"), runImageCommand}, {QStringLiteral("dump"), runDumpCommand},
         {QStringLiteral("check"), runCheckCommand}, {QStringLiteral("map"), runMapCommand},
+        {QStringLiteral("oid"), runOidCommand},     {QStringLiteral("probe"), runProbeCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -302,6 +302,39 @@ const QStringList &defaultTexts()
         QStringLiteral("The SNMP table has mapping errors the device would run with:"), // 294
         QStringLiteral("Do you want to build the image anyway?"), // 295
         QStringLiteral("With these byte counts some SNMP rules reach past the end of their data area; correct them in the SNMP Manager table:"), // 296
+        QStringLiteral("Test Rows"),                                                                           // 297
+        QStringLiteral("Ask the agents of the selected rows for their values now (F5)"),                       // 298
+        QStringLiteral("Test of the SNMP rules"),                                                              // 299
+        QStringLiteral("Row"),                                                                                 // 300
+        QStringLiteral("Agent"),                                                                               // 301
+        QStringLiteral("OID"),                                                                                 // 302
+        QStringLiteral("SNMP type"),                                                                           // 303
+        QStringLiteral("Value"),                                                                               // 304
+        QStringLiteral("Time (ms)"),                                                                           // 305
+        QStringLiteral("Result"),                                                                              // 306
+        QStringLiteral("Findings"),                                                                            // 307
+        QStringLiteral("Cancel"),                                                                              // 308
+        QStringLiteral("Close"),                                                                               // 309
+        QStringLiteral("Set Value"),                                                                           // 310
+        QStringLiteral("%1 of %2 rules tested"),                                                               // 311
+        QStringLiteral("Send a SET to agent %1 for OID %2 with the value %3?"),                                // 312
+        QStringLiteral("Only a Set rule can write a value: select one row of Mode Set"),                       // 313
+        QStringLiteral("OK"),                                                                                  // 314
+        QStringLiteral("No answer within the timeout: agent down, port closed or wrong community"),            // 315
+        QStringLiteral("The agent has no such object"),                                                        // 316
+        QStringLiteral("The agent has the object, but not this instance"),                                     // 317
+        QStringLiteral("The agent refused the community (authorization error)"),                               // 318
+        QStringLiteral("The agent does not let this object be written"),                                       // 319
+        QStringLiteral("The agent did not accept the value"),                                                  // 320
+        QStringLiteral("The agent answered with an error: "),                                                  // 321
+        QStringLiteral("The rule cannot be sent, check its "),                                                 // 322
+        QStringLiteral("Version 3: not testable from here"),                                                   // 323
+        QStringLiteral("Not tested: cancelled"),                                                               // 324
+        QStringLiteral("The agent's type does not match the rule's Type"),                                     // 325
+        QStringLiteral("The text is longer than Num Bytes"),                                                   // 326
+        QStringLiteral("The number needs more bytes than Num Bytes"),                                          // 327
+        QStringLiteral("MIB file not read: "),                                                                 // 328
+        QStringLiteral("Select the rows to test, each with an IP Address"),                                    // 329
     };
     return texts;
 }

@@ -78,6 +78,10 @@ QVariant GridTableModel::data(const QModelIndex &index, int role) const
         return {};
     case OnlyChoicesRole:
         return editor == GridTable::Editor::DropDownList;
+    case Qt::ToolTipRole: {
+        const QString tip = cellToolTip ? cellToolTip(column, text) : QString();
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     default:
         return {};
     }
@@ -93,7 +97,7 @@ bool GridTableModel::setData(const QModelIndex &index, const QVariant &value, in
     if (role == Qt::CheckStateRole && editor == GridTable::Editor::CheckBox)
         text = value.toInt() == Qt::Checked ? GridTable::Checked : GridTable::Unchecked;
     else if (role == Qt::EditRole && editor != GridTable::Editor::Fixed && editor != GridTable::Editor::CheckBox)
-        text = value.toString();
+        text = translateInput ? translateInput(column, value.toString()) : value.toString();
     else
         return false;
     m_table.setCell(tableRow(index), column, text);

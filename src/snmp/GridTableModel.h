@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
+
 class GridTable;
 
 // A GridTable seen by a QTableView: the header row becomes the horizontal header, so model row r
@@ -36,6 +38,11 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Optional: the tool tip of a cell from its column and text (empty for none), and what a
+    // typed text becomes before the cell stores it.
+    std::function<QString(int column, const QString &text)> cellToolTip;
+    std::function<QString(int column, const QString &text)> translateInput;
 
 private:
     GridTable &m_table;

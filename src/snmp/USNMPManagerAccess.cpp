@@ -10,6 +10,7 @@
 #include "params/ParGenDocument.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "probe/RuleProbeCommand.h"
 #include "snmp/ComboBoxDelegate.h"
 #include "snmp/GridRows.h"
 #include "snmp/GridTableModel.h"
@@ -97,6 +98,8 @@ void TFSNMPManagerAccess::FormCreate()
     connect(Btn_PasteRow, &QToolButton::clicked, this, &TFSNMPManagerAccess::Btn_PasteRowClick);
 
     createByteMap();
+    m_probeCommand = new RuleProbeCommand(m_state, m_services, m_table, *ACG_SNMP, *P_Button, *this);
+
     resize(ClientWidth - ACG_SNMP->columnWidth(OnCommand), ClientHeight);
     Set_Lang();
 }
@@ -171,6 +174,7 @@ void TFSNMPManagerAccess::Set_Lang()
     m_byteMapButton->setText(text(Msg::ByteMapButton));
     m_byteMapButton->setHint(text(Msg::ByteMapButtonHint));
     m_byteMap->retranslate();
+    m_probeCommand->setLanguage();
 
     QStringList headers;
     for (int column = 0; column < SnmpColumns::Count; ++column)

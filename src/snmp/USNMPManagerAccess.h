@@ -11,6 +11,7 @@ class GridTableModel;
 class GridView;
 class PictureButton;
 class QLabel;
+class RuleProbeCommand;
 struct SnmpByteCounts;
 
 // The SNMP access table editor: the 512 rules of SNMP_Manager.xml in a grid. Each opening
@@ -42,6 +43,7 @@ public:
     int currentRow() const;
     GridTable &table() { return m_table; }
     GridTableModel &model() { return *m_model; }
+    RuleProbeCommand &probeCommand() { return *m_probeCommand; }
 
     // The byte map of the rules, kept up to date with every edit; its own button and F9 show it.
     ByteMapWindow &byteMap() { return *m_byteMap; }
@@ -84,4 +86,5 @@ private:
     ByteMapWindow *m_byteMap = nullptr;
     PictureButton *m_byteMapButton = nullptr;
     QLabel *m_byteMapSummary = nullptr;
+    RuleProbeCommand *m_probeCommand = nullptr;
 };

@@ -26,7 +26,7 @@ protected:
                                "STR 0 = Inizio\r\n"
                                "STR 1= Passo\r\n"
                                "STR x = Bad\r\n"
-                               "STR 300 = Far\r\n"
+                               "STR 9000 = Far\r\n"
                                "STR 2 = /#/ empty\r\n"
                                "STR without equals\r\n"
                                "STR 0 = Inizio di nuovo\r\n"
@@ -43,7 +43,7 @@ TEST_F(CliLangTest, ReportListsEveryIneffectiveLineWithItsReason)
     const QStringList expectedLines = {
         "line 3: index not a number: STR 1= Passo",
         "line 4: index not a number: STR x = Bad",
-        "line 5: index out of range: STR 300 = Far",
+        "line 5: index out of range: STR 9000 = Far",
         "line 6: empty text: STR 2 = /#/ empty",
         "line 7: no \"=\": STR without equals",
         QStringLiteral("2 entries set, %1 stay English").arg(Msg::Count - 2),
