@@ -39,7 +39,6 @@ constexpr int ByteMapUpdateErrors = 294;    // "The SNMP table has mapping error
 constexpr int ByteMapUpdateQuestion = 295;  // "Do you want to build the image anyway?"
 constexpr int ByteMapParGenWarning = 296;   // "With these byte counts some SNMP rules reach past the end of their data
                                             // area; correct them in the SNMP Manager table:"
-    268; // "Error! Please set the Set Communication Parameter before to create the GSD file"
 
 // Testing rules against their agents, and OID names.
 constexpr int ProbeCommand = 297;         // "Test Rows"
