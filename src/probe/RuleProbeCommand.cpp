@@ -19,12 +19,12 @@
 #include <QItemSelectionModel>
 
 RuleProbeCommand::RuleProbeCommand(ProgramState &state, Services &services, GridTable &table, GridView &grid,
-                                   QWidget &buttonPanel, QWidget &window)
+                                   QWidget &titlePanel, QWidget &window)
     : QObject(&window), m_state(state), m_services(services), m_table(table), m_grid(grid), m_parentWindow(window)
 {
     m_mibFailures = m_names.loadMibFolder(QDir(state.ProgramFolder).filePath(QStringLiteral("MIBS")));
 
-    m_button = new PictureButton(&buttonPanel, ButtonLeft, 6, 110, 28);
+    m_button = new PictureButton(&titlePanel, 0, 8, 110, 28);
     m_button->setObjectName(QStringLiteral("probeButton"));
     m_button->setIcon(QIcon(QStringLiteral(":/icons/ok.svg")));
     connect(m_button, &QToolButton::clicked, this, &RuleProbeCommand::run);

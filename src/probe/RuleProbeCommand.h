@@ -17,16 +17,15 @@ struct ProgramState;
 struct Services;
 
 // The SNMP editor's command that tests the selected rules against their agents now: a button
-// beside the row buttons, F5 in the grid and the grid's context menu. It also names the OIDs of
+// in the title panel (the row buttons keep their panel to themselves), F5 in the grid and the
+// grid's context menu. It also names the OIDs of
 // the grid (tool tip of the OID cell) and turns a name typed into an OID cell into its number,
 // since the document keeps numbers only.
 class RuleProbeCommand : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int ButtonLeft = 724;
-
-    RuleProbeCommand(ProgramState &state, Services &services, GridTable &table, GridView &grid, QWidget &buttonPanel,
+    RuleProbeCommand(ProgramState &state, Services &services, GridTable &table, GridView &grid, QWidget &titlePanel,
                      QWidget &window);
     ~RuleProbeCommand() override;
 
@@ -36,6 +35,8 @@ public:
     // Tests the rules of the selected rows (the current row when nothing is selected).
     void run();
     ProbeWindow *window() const { return m_window; }
+    // Placed by the editor, which lays out its title panel.
+    PictureButton *button() const { return m_button; }
     const OidNames &names() const { return m_names; }
 
 private:

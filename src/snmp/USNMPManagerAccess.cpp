@@ -24,8 +24,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
@@ -98,7 +98,7 @@ void TFSNMPManagerAccess::FormCreate()
     connect(Btn_PasteRow, &QToolButton::clicked, this, &TFSNMPManagerAccess::Btn_PasteRowClick);
 
     createByteMap();
-    m_probeCommand = new RuleProbeCommand(m_state, m_services, m_table, *ACG_SNMP, *P_Button, *this);
+    m_probeCommand = new RuleProbeCommand(m_state, m_services, m_table, *ACG_SNMP, *P_Title, *this);
 
     resize(ClientWidth - ACG_SNMP->columnWidth(OnCommand), ClientHeight);
     Set_Lang();
@@ -254,6 +254,8 @@ void TFSNMPManagerAccess::resizeEvent(QResizeEvent *event)
     TitledDialog::resizeEvent(event);
     ACG_SNMP->setGeometry(0, P_Title->height(), width(), height() - P_Title->height() - P_Button->height());
     m_byteMapButton->move(width() - m_byteMapButton->width() - 16, 8);
+    if (m_probeCommand)
+        m_probeCommand->button()->move(m_byteMapButton->x() - m_probeCommand->button()->width() - 8, 8);
     m_byteMapSummary->setGeometry(width() - 416, 40, 400, 22);
 }
 
