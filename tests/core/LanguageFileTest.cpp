@@ -1,6 +1,7 @@
 #include "common/Errors.h"
 #include "lang/DefaultTexts.h"
 #include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
 #include "support/TestFiles.h"
 
 #include <QStringEncoder>
@@ -28,7 +29,7 @@ TEST_P(LanguageLineTest, AppliesOneLine)
     catalog.applyLanguageFile(QString::fromUtf8(c.line).toUtf8().prepend("\xEF\xBB\xBF"));
     const QString expected = c.expected ? QString::fromUtf8(c.expected) : defaultTexts()[c.index];
     EXPECT_EQ(catalog.text(c.index), expected) << c.line;
-    EXPECT_EQ(catalog.count(), 273);
+    EXPECT_EQ(catalog.count(), Msg::Count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +110,7 @@ TEST(LanguageFile, DefaultsKeepOuterBlanks)
     MessageCatalog catalog;
     EXPECT_EQ(catalog.count(), 0);
     catalog.Set_Default_Lang();
-    ASSERT_EQ(catalog.count(), 273);
+    ASSERT_EQ(catalog.count(), Msg::Count);
     EXPECT_EQ(catalog.text(116), " SNMP Manager ");
     EXPECT_EQ(catalog.text(44), " / ");
     EXPECT_EQ(catalog.text(22), " ");
