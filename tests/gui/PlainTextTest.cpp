@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QtTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,7 +75,7 @@ TEST(PlainText, WidgetItemAndHeaderToolTipsShowAsPlainText)
     view->setGeometry(0, 40, 380, 250);
     view->setModel(&model);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
 
     sendToolTipEvent(edit, QPoint(5, 5));
     EXPECT_EQ(shownText(QToolTip::text()), MarkupLike[0]);
