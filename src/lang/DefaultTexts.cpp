@@ -279,9 +279,9 @@ const QStringList &defaultTexts()
         QStringLiteral("!! Convertion not selected"),                                                          // 271
         QStringLiteral("!! If Mode equal to Get, OnTimer must be selected"),                                   // 272
         QStringLiteral("The name of the open configuration cannot be stored in the settings; it will not be "
-                       "reopened at the next start"), // 273
+                       "reopened at the next start"), // 330
         QStringLiteral("This configuration folder cannot be opened: its name is not valid UTF-8. Rename the "
-                       "folder in PROJECTS"), // 274
+                       "folder in PROJECTS"), // 331
     };
     return texts;
 }

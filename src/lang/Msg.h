@@ -13,7 +13,7 @@ constexpr int NewVersionAvailable = 19; // "New Version Available. Click Here fo
 constexpr int GsdFileExists = 267;      // "File already exists! Do you want to overwrite the file?"
 constexpr int GsdNeedsParameters =
     268; // "Error! Please set the Set Communication Parameter before to create the GSD file"
-constexpr int ConfigurationNameNotKept = 273; // "The name of the open configuration cannot be ..."
-constexpr int FolderNameNotUsable = 274;      // "This configuration folder cannot be opened: ..."
+constexpr int ConfigurationNameNotKept = 330; // "The name of the open configuration cannot be ..."
+constexpr int FolderNameNotUsable = 331;      // "This configuration folder cannot be opened: ..."
 constexpr int Count = 275;
 } // namespace Msg
