@@ -1,4 +1,5 @@
 #include "app/AppWindows.h"
+#include "platform/PlainText.h"
 
 #include "app/UAbout.h"
 #include "app/UTarsidoFirmWare.h"
@@ -11,6 +12,7 @@
 
 AppWindows::AppWindows(ProgramState &state, Services &services)
 {
+    PlainText::showAllToolTipsAsPlainText();
     m_main = std::make_unique<TFTarsidoFirmWare>(state, services, *this);
     QWidget *owner = m_main.get();
     m_newProject = std::make_unique<TFNew_Project>(state, services, owner);

@@ -1,8 +1,10 @@
 #include "app/SettingsFile.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/SafeWrite.h"
 #include "common/XmlFile.h"
+#include "common/XmlText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -52,6 +54,12 @@ const FlagValue FlagValues[] = {
     {QStringLiteral("Double_Click_Auto_Size"), &ProgramSettings::Double_Click_Auto_Size},
 };
 
+// A text XML cannot carry, such as a folder name holding U+0001 (legal on Linux), is written as the
+// percent-encoded UTF-8 of the whole text under this mark. A file without the mark, as every earlier
+// one is, reads as it always has.
+const QString EncodingAttribute = QStringLiteral("encoding");
+const QString PercentEncoding = QStringLiteral("percent-utf8");
+
 QString key(const QString &group, const QString &element)
 {
     return group + QLatin1Char('/') + element;
@@ -75,25 +83,41 @@ QHash<QString, QString> valueTexts(const QByteArray &bytes)
         groupsSeen.insert(group);
         while (xml.readNextStartElement()) {
             const QString name = key(group, xml.qualifiedName().toString());
-            if (firstOfItsName && !texts.contains(name))
-                texts.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements));
-            else
+            if (firstOfItsName && !texts.contains(name)) {
+                const bool percentEncoded = xml.attributes().value(EncodingAttribute) == PercentEncoding;
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                texts.insert(name, percentEncoded ? QString::fromUtf8(QByteArray::fromPercentEncoding(text.toLatin1()))
+                                                  : text);
+            } else
                 xml.skipCurrentElement();
         }
     }
     return texts;
 }
 
+void writeTextValue(QXmlStreamWriter &xml, const QString &element, const QString &value)
+{
+    xml.writeStartElement(element);
+    if (isXmlText(value)) {
+        writeXmlText(xml, value);
+    } else if (canBeKept(value)) {
+        xml.writeAttribute(EncodingAttribute, PercentEncoding);
+        xml.writeCharacters(QString::fromLatin1(value.toUtf8().toPercentEncoding()));
+    }
+    xml.writeEndElement();
+}
+
 } // namespace
+
+bool canBeKept(const QString &value)
+{
+    return isXmlText(value) || QString::fromUtf8(value.toUtf8()) == value;
+}
 
 ProgramSettings parse(QIODevice &device, const QString &filePathForMessages)
 {
-    const QByteArray bytes = device.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // Only for the error, which names line and column when the file is not well-formed.
-    parseXmlDocument(buffer, filePathForMessages);
+    // Names the line and column when the file is not well-formed or passes a limit.
+    const QByteArray bytes = boundedXmlBytes(device, filePathForMessages);
     const QHash<QString, QString> texts = valueTexts(bytes);
 
     ProgramSettings settings;
@@ -112,8 +136,7 @@ ProgramSettings read(const QString &filePath)
     QFile file(filePath);
     if (!file.exists())
         return ProgramSettings();
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(filePath, QStringLiteral("read"), file.errorString());
+    openRegularFile(file, filePath);
     return parse(file, filePath);
 }
 
@@ -125,7 +148,7 @@ bool write(const ProgramSettings &settings, QIODevice &device)
     xml.writeStartElement(Root);
     for (const TextValue &value : TextValues) {
         xml.writeStartElement(value.group);
-        xml.writeTextElement(value.element, settings.*value.member);
+        writeTextValue(xml, value.element, settings.*value.member);
         xml.writeEndElement();
     }
     xml.writeStartElement(FlagGroup);

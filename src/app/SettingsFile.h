@@ -15,6 +15,10 @@ inline const QString FileName = QStringLiteral("Tarsido.xml");
 ProgramSettings read(const QString &filePath);
 ProgramSettings parse(QIODevice &device, const QString &filePathForMessages);
 
+// False for a text that cannot be written so that it reads back the same (one holding a lone
+// surrogate, which no file name decodes to); such a text is written empty.
+bool canBeKept(const QString &value);
+
 // Always all seven values in their fixed order. write() returns false when the device failed;
 // save() replaces the file only when everything was written and throws FileError otherwise.
 bool write(const ProgramSettings &settings, QIODevice &device);

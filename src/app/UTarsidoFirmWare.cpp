@@ -1,4 +1,5 @@
 #include "app/UTarsidoFirmWare.h"
+#include "config/ConfigurationStore.h"
 
 #include "app/AppWindows.h"
 #include "app/Look.h"
@@ -213,6 +214,11 @@ void TFTarsidoFirmWare::applyUpdateTimer()
 
 void TFTarsidoFirmWare::Save_Setting()
 {
+    // The other six values are still written; telling it at every save would only repeat itself.
+    if (!SettingsFile::canBeKept(m_state.settings.ActiveConfigurationName) && !m_toldNameNotKept) {
+        m_toldNameNotKept = true;
+        m_services.prompts.error(m_state.text(Msg::ConfigurationNameNotKept));
+    }
     try {
         SettingsFile::save(m_state.settings, m_state.settingsFilePath());
     } catch (const TarsidoError &error) {
@@ -314,6 +320,10 @@ void TFTarsidoFirmWare::Open_Project()
     TFOpenConf &dialog = m_windows.openConf();
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (ConfigurationStore::nameCannotBeUsed(m_state.ProjectsFolder, dialog.Name_Conf)) {
+        m_services.prompts.error(m_state.text(Msg::FolderNameNotUsable));
+        return;
+    }
     m_state.openConfiguration(dialog.Name_Conf);
     showConfigurationLines();
 }

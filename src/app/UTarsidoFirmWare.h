@@ -82,6 +82,7 @@ private:
 
     ProgramState &m_state;
     Services &m_services;
+    bool m_toldNameNotKept = false;
     AppWindows &m_windows;
     // Problems met while starting, shown once the window is on screen.
     QStringList m_startUpProblems;

@@ -1,6 +1,7 @@
 #include "cli/DumpCommand.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "image/ImageDecoder.h"
 #include "image/ImageLayout.h"
 
@@ -235,9 +236,11 @@ int runDumpCommand(CliContext &context)
         return CliExit::Usage;
     }
     const QString path = arguments[0];
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.err << FileError(path, QStringLiteral("read"), file.errorString()).text() << '\n';
+    QFile file;
+    try {
+        openRegularFile(file, path);
+    } catch (const FileError &error) {
+        context.err << error.text() << '\n';
         return CliExit::Usage;
     }
     // An image is small; anything much larger is not one, and only its size is of interest.

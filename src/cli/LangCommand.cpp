@@ -1,6 +1,7 @@
 #include "cli/LangCommand.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/TrimControl.h"
 #include "lang/LanguageFile.h"
 #include "lang/MessageCatalog.h"
@@ -63,12 +64,13 @@ int runLangCommand(CliContext &context)
         context.err << "usage: tarsido-cli lang FILE.lng [--json]\n";
         return CliExit::Usage;
     }
-    QFile file(arguments[0]);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.err << FileError(arguments[0], QStringLiteral("read"), file.errorString()).text() << '\n';
+    QByteArray bytes;
+    try {
+        bytes = readRegularFile(arguments[0], LanguageFile::MaxFileBytes);
+    } catch (const FileError &error) {
+        context.err << error.text() << '\n';
         return CliExit::Usage;
     }
-    const QByteArray bytes = file.readAll();
 
     MessageCatalog catalog;
     catalog.Set_Default_Lang();

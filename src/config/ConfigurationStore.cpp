@@ -1,9 +1,12 @@
 #include "config/ConfigurationStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace ConfigurationStore {
 
@@ -58,12 +61,28 @@ bool leavesProjectsFolder(const QString &name)
 
 QStringList list(const QString &projectsFolder)
 {
-    QStringList names = QDir(projectsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString &name) { return name.startsWith(QLatin1Char('.')); }),
-                names.end());
+    // Read by bytes: QDir looks at each entry again under its decoded name, which for a name that
+    // is not valid UTF-8 (one unpacked from an old archive) is another name, and drops the folder.
+    QStringList names;
+    DIR *folder = ::opendir(QFile::encodeName(projectsFolder).constData());
+    if (!folder)
+        return names;
+    while (const dirent *entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue;
+        struct stat status = {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode))
+            names.append(QFile::decodeName(name));
+    }
+    ::closedir(folder);
     std::sort(names.begin(), names.end(), lessByName);
     return names;
+}
+
+bool nameCannotBeUsed(const QString &projectsFolder, const QString &name)
+{
+    return name.contains(QChar::ReplacementCharacter) && !QFileInfo(QDir(projectsFolder).filePath(name)).isDir();
 }
 
 int indexOf(const QStringList &names, const QString &name)

@@ -9,7 +9,13 @@ namespace ConfigurationStore {
 
 // Load_Existing_Configuration: the subfolder names in case-insensitive name order. Hidden folders
 // (names starting with ".") and plain files are left out; a missing folder gives an empty list.
+// A folder whose name is not valid UTF-8 is listed too, with replacement characters for the bytes
+// that are not.
 QStringList list(const QString &projectsFolder);
+
+// True for a listed name that stands for no folder because its bytes were not valid UTF-8: the
+// program cannot reach it by that name, and the user must be told so rather than see it ignored.
+bool nameCannotBeUsed(const QString &projectsFolder, const QString &name);
 
 // Search_Open_Conf: the position of the first entry equal to `name` when only the letters a to z
 // are taken without regard to case, or -1.

@@ -335,6 +335,10 @@ const QStringList &defaultTexts()
         QStringLiteral("The number needs more bytes than Num Bytes"),                                          // 327
         QStringLiteral("MIB file not read: "),                                                                 // 328
         QStringLiteral("Select the rows to test, each with an IP Address"),                                    // 329
+        QStringLiteral("The name of the open configuration cannot be stored in the settings; it will not be "
+                       "reopened at the next start"), // 330
+        QStringLiteral("This configuration folder cannot be opened: its name is not valid UTF-8. Rename the "
+                       "folder in PROJECTS"), // 331
     };
     return texts;
 }

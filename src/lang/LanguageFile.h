@@ -8,6 +8,9 @@
 // translators' check of tarsido-cli, so both read a file the same way.
 namespace LanguageFile {
 
+// A shipped file is about 14 KB; one far larger is not a language file and is not read.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
+
 // Decodes by byte-order mark (UTF-8, UTF-16 LE or BE), Windows-1252 without one, and splits at
 // CR LF, LF or CR.
 QStringList decodeLines(const QByteArray &bytes);

@@ -1,6 +1,7 @@
 #include "lang/MessageCatalog.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "lang/DefaultTexts.h"
 #include "lang/LanguageFile.h"
 
@@ -22,13 +23,7 @@ void MessageCatalog::Set_Default_Lang()
 
 void MessageCatalog::Read_Lang_File(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(filePath, QStringLiteral("read the language file"), file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(filePath, QStringLiteral("read the language file"), file.errorString());
-    applyLanguageFile(bytes);
+    applyLanguageFile(readRegularFile(filePath, LanguageFile::MaxFileBytes, QStringLiteral("read the language file")));
 }
 
 void MessageCatalog::applyLanguageFile(const QByteArray &bytes)

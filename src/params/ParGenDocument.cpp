@@ -1,8 +1,10 @@
 #include "params/ParGenDocument.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/SafeWrite.h"
 #include "common/XmlFile.h"
+#include "common/XmlText.h"
 
 #include <QFile>
 #include <QXmlStreamWriter>
@@ -53,8 +55,7 @@ ParGenDocument ParGenDocument::read(const QString &filePath)
     QFile file(filePath);
     if (!file.exists())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(filePath, QStringLiteral("read"), file.errorString());
+    openRegularFile(file, filePath);
     return parse(file, filePath);
 }
 
@@ -72,30 +73,11 @@ QString ParGenDocument::textOrDefault(const QString &elementName) const
 }
 
 namespace {
-bool isXmlCharacter(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// XML 1.0 cannot carry most control characters, U+FFFE or U+FFFF; the stream writer either fails
-// on them or leaves a file that no reader accepts, so they are left out (a lone surrogate arrives
-// here as U+FFFD already). A carriage return goes out as a reference, since a parser hands a
-// literal one back as a line feed.
+// A character XML cannot carry is left out; the rest, a carriage return included, reads back.
 void writeValueElement(QXmlStreamWriter &xml, const QString &name, const QString &value)
 {
     xml.writeStartElement(name);
-    QString run;
-    for (const char32_t c : value.toUcs4()) {
-        if (c == 0xD) {
-            xml.writeCharacters(run);
-            run.clear();
-            xml.writeEntityReference(QStringLiteral("#13"));
-        } else if (isXmlCharacter(c)) {
-            run.append(QString::fromUcs4(&c, 1));
-        }
-    }
-    xml.writeCharacters(run);
+    writeXmlText(xml, value);
     xml.writeEndElement();
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/MessageBoxPrompts.h"
 
+#include "platform/PlainText.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -11,20 +13,29 @@ QWidget *MessageBoxPrompts::owner()
     return QApplication::activeWindow();
 }
 
+std::unique_ptr<QMessageBox> MessageBoxPrompts::createBox(QMessageBox::Icon icon, const QString &text,
+                                                          QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(icon, QApplication::applicationDisplayName(), QString(), buttons, owner());
+    PlainText::setMessage(*box, text);
+    return box;
+}
+
 void MessageBoxPrompts::error(const QString &text)
 {
-    QMessageBox::critical(owner(), QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    createBox(QMessageBox::Critical, text, QMessageBox::Ok)->exec();
 }
 
 bool MessageBoxPrompts::question(const QString &text)
 {
-    return QMessageBox::question(owner(), QApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    const auto box = createBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
 }
 
 void MessageBoxPrompts::failure(const QString &text)
 {
-    QMessageBox::critical(owner(), QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    createBox(QMessageBox::Critical, text, QMessageBox::Ok)->exec();
 }
 
 QString MessageBoxPrompts::saveFileName(const QString &folder, const QString &filter)

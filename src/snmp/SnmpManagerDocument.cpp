@@ -1,8 +1,10 @@
 #include "snmp/SnmpManagerDocument.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/SafeWrite.h"
 #include "common/XmlFile.h"
+#include "common/XmlText.h"
 #include "snmp/GridRows.h"
 #include "snmp/GridTable.h"
 #include "snmp/RuleRows.h"
@@ -14,26 +16,6 @@
 namespace {
 
 constexpr int IpAttribute = SnmpColumns::IpAddress - 1;
-
-bool isXmlCharacter(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-bool isXmlText(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // a pair stands for a character beyond the first plane, which XML allows
-            continue;
-        }
-        if (c.isSurrogate() || !isXmlCharacter(c.unicode()))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -98,8 +80,7 @@ QVector<SnmpManagerDocument::Row> SnmpManagerDocument::read(const QString &fileP
     QFile file(filePath);
     if (!file.exists())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(filePath, QStringLiteral("read"), file.errorString());
+    openRegularFile(file, filePath);
     return parse(file, filePath);
 }
 

@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "image/ByteCursor.h"
 #include "image/ConfigurationImage.h"
+#include "image/ImageDecoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -319,6 +320,52 @@ TEST_F(ConfigurationImageTest, saveWritesTheImageAndNamesTheFileWhenItCannot)
     writeFileBytes(target, "previous image, longer or shorter than the new one");
     m_image->Save_Image(target);
     EXPECT_EQ(readFileBytes(target), image);
+}
+
+} // namespace
+
+namespace {
+
+// Every field a row sets holds its own non-zero value, so two fields swapped in the writer or the
+// decoder cannot go unnoticed. The bytes are written out here, not produced by the code.
+TEST_F(ConfigurationImageTest, goldenRecordGivesEveryFieldItsOwnPlace)
+{
+    writeSnmpManagerDocument(snmpPath(), {editorRow({{"IP_Address", "10.20.30.40"},
+                                                     {"Version", "2"},
+                                                     {"Community_String", "pub"},
+                                                     {"OID", "1.3.6"},
+                                                     {"Type", "INT"},
+                                                     {"Mode", "Set"},
+                                                     {"On_Change", "Y"},
+                                                     {"On_Command", "N"},
+                                                     {"On_Timer", "Y"},
+                                                     {"Time", "329223"},
+                                                     {"Position", "770"},
+                                                     {"Number_Bytes", "9"},
+                                                     {"ConvertFrom", "Float * 100"}})});
+    const QByteArray image = build();
+
+    const QByteArray expectedRecord = bytesWith(128, {
+                                                         {0, hex("02 03")},
+                                                         {4, hex("07 06 05 00")},
+                                                         {8, QByteArray("pub")},
+                                                         {24, QByteArray("1.3.6")},
+                                                         {120, hex("28 1E 14 0A")},
+                                                         // conversion, mode, byte count, flags
+                                                         {124, hex("03 01 09 2D")},
+                                                     });
+    EXPECT_EQ(hexText(image.left(128)), hexText(expectedRecord));
+
+    QByteArray handMade = image;
+    handMade.replace(0, 128, expectedRecord);
+    const TSNMPRequest decoded = decodeImage(handMade).requests[0];
+    EXPECT_EQ(decoded.Position, 0x0302);
+    EXPECT_EQ(decoded.Time, 329223);
+    EXPECT_EQ(decoded.Agent_Address, 0x0A141E28u);
+    EXPECT_EQ(decoded.Convert_From, 3);
+    EXPECT_EQ(decoded.Request_Mode, 1);
+    EXPECT_EQ(decoded.Number_Bytes, 9);
+    EXPECT_EQ(decoded.Request_Flags, 0x2D);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,3 +143,19 @@ TEST_F(ConfigurationStoreTest, MissingProjectsFolderCannotTakeAConfiguration)
 }
 
 } // namespace
+
+TEST(ConfigurationStore, AFolderWhoseNameIsNotUtf8IsListedAndSaysItCannotBeUsed)
+{
+    QTemporaryDir projects;
+    const QByteArray latin1 = QFile::encodeName(projects.path()) + "/\xE9t\xE9";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0700), 0);
+    ASSERT_TRUE(QDir(projects.path()).mkdir(QStringLiteral("\u00E9t\u00E9 UTF-8")));
+    ASSERT_TRUE(QDir(projects.path()).mkdir(QStringLiteral(".hidden")));
+
+    const QString replaced = QStringLiteral("\uFFFDt\uFFFD");
+    EXPECT_EQ(ConfigurationStore::list(projects.path()),
+              (QStringList{QStringLiteral("\u00E9t\u00E9 UTF-8"), replaced}));
+    EXPECT_TRUE(ConfigurationStore::nameCannotBeUsed(projects.path(), replaced));
+    EXPECT_FALSE(ConfigurationStore::nameCannotBeUsed(projects.path(), QStringLiteral("\u00E9t\u00E9 UTF-8")));
+    EXPECT_FALSE(ConfigurationStore::nameCannotBeUsed(projects.path(), QStringLiteral("Gone")));
+}

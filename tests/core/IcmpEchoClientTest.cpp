@@ -112,6 +112,7 @@ TEST(IcmpEchoClientTest, EachSocketKindFindsItsReply)
     const Case cases[] = {{IcmpEchoClient::Sockets::DatagramOnly, IcmpEchoClient::SocketKind::Datagram},
                           {IcmpEchoClient::Sockets::RawOnly, IcmpEchoClient::SocketKind::Raw},
                           {IcmpEchoClient::Sockets::DatagramThenRaw, IcmpEchoClient::SocketKind::Datagram}};
+    bool rawRefused = false;
     for (const Case &c : cases) {
         std::optional<int> reply;
         std::optional<int> secondReply;
@@ -131,8 +132,10 @@ TEST(IcmpEchoClientTest, EachSocketKindFindsItsReply)
         });
         if (!problem.isEmpty())
             GTEST_SKIP() << problem.toStdString();
-        if (c.kind == IcmpEchoClient::SocketKind::Raw && failure.startsWith(QStringLiteral("No ICMP socket")))
-            continue; // no right to a raw socket here; the datagram cases still ran
+        if (c.kind == IcmpEchoClient::SocketKind::Raw && failure.startsWith(QStringLiteral("No ICMP socket"))) {
+            rawRefused = true; // no right to a raw socket here; the datagram cases still run
+            continue;
+        }
         ASSERT_EQ(failure, QString());
         EXPECT_EQ(kind, c.kind);
         ASSERT_TRUE(reply.has_value());
@@ -140,12 +143,15 @@ TEST(IcmpEchoClientTest, EachSocketKindFindsItsReply)
         EXPECT_GT(*reply, 0);
         EXPECT_EQ(*secondReply - *reply, int(sizeof("second request") - sizeof("first")));
     }
+    if (rawRefused)
+        GTEST_SKIP() << "raw ICMP sockets are not allowed here; only the datagram cases ran";
 }
 
 TEST(IcmpEchoClientTest, NoReplyWithinTheReceiveTimeoutGivesZero)
 {
     // Our own namespace's loopback is told to ignore echo requests; a raw socket still sees the
     // request itself go by, which must not pass for a reply.
+    bool rawRefused = false;
     for (const auto sockets : {IcmpEchoClient::Sockets::DatagramOnly, IcmpEchoClient::Sockets::RawOnly}) {
         std::optional<int> reply;
         qint64 waited = 0;
@@ -166,13 +172,17 @@ TEST(IcmpEchoClientTest, NoReplyWithinTheReceiveTimeoutGivesZero)
             });
         if (!problem.isEmpty())
             GTEST_SKIP() << problem.toStdString();
-        if (sockets == IcmpEchoClient::Sockets::RawOnly && failure.startsWith(QStringLiteral("No ICMP socket")))
+        if (sockets == IcmpEchoClient::Sockets::RawOnly && failure.startsWith(QStringLiteral("No ICMP socket"))) {
+            rawRefused = true;
             continue;
+        }
         ASSERT_EQ(failure, QString());
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(*reply, 0);
         EXPECT_GE(waited, EchoClient::ReceiveTimeout.count());
     }
+    if (rawRefused)
+        GTEST_SKIP() << "raw ICMP sockets are not allowed here; only the datagram cases ran";
 }
 
 TEST(IcmpEchoClientTest, AddressesThatAreNotDottedNumbersFailBeforeAnythingIsSent)

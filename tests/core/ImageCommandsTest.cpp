@@ -231,8 +231,12 @@ TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
     ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
     const QByteArray good = readFileBytes(bankPath());
+    // Summed here byte by byte, not by the code under test, so a checker that misses a byte fails.
     const auto withSum = [](QByteArray bytes) {
-        ByteWriter(bytes.data(), bytes.size(), 67580)(parameterBlockChecksum(bytes.constData() + 65536));
+        quint32 sum = 0;
+        for (int i = 65536; i < 65536 + 2044; ++i)
+            sum += quint8(bytes[i]);
+        ByteWriter(bytes.data(), bytes.size(), 67580)(sum);
         return bytes;
     };
     const auto changed = [&](int offset, const QByteArray &piece, bool fixSum) {
@@ -252,6 +256,8 @@ TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
         {"one byte more", good + QByteArray(1, '\0'), "sizeOk", "size: 67585 bytes, WRONG"},
         {"checksum", changed(65536 + 40, QByteArray(1, '\x0B'), false), "checksumOk",
          "checksum: 0x00000CE8, WRONG (the block sums to 0x00000C33)"},
+        {"last summed byte", changed(65536 + 2043, QByteArray(1, '\x01'), false), "checksumOk",
+         "checksum: 0x00000CE8, WRONG (the block sums to 0x00000CE9)"},
         {"constant", changed(65536 + 368, QByteArray::fromHex("00800600"), true), "constantOk",
          "request table constant: 0x00068000, WRONG"},
         {"count", changed(65536 + 364, QByteArray::fromHex("01020000"), true), "countOk",

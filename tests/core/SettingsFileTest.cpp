@@ -147,3 +147,60 @@ TEST(SafeWrite, FailedWriteKeepsThePreviousFileAndSaysWhy)
 }
 
 } // namespace
+
+TEST(SettingsFile, EveryCharacterAFolderNameMayHoldReadsBack)
+{
+    const QString names[] = {
+        QStringLiteral("line\rbreak"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("crlf\r\nend"),
+        QString(QChar(0x01)) + QStringLiteral("start"),
+        QStringLiteral("bell\x07 and %41"),
+        QStringLiteral("  blanks around  "),
+        QString(QChar(0xFFFF)) + "x" + QChar(0x1F),
+        QStringLiteral("<h1>Big<s>Plant &amp;"),
+    };
+    for (const QString &name : names) {
+        ProgramSettings settings;
+        settings.ActiveConfigurationName = name;
+        settings.LanguageName = name;
+        settings.enable_update = true;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(SettingsFile::write(settings, buffer)) << name.toStdString();
+        EXPECT_TRUE(SettingsFile::canBeKept(name));
+        const ProgramSettings back = parseText(buffer.data());
+        EXPECT_EQ(back.ActiveConfigurationName, name) << buffer.data().toStdString();
+        EXPECT_EQ(back.LanguageName, name);
+        EXPECT_TRUE(back.enable_update);
+    }
+}
+
+TEST(SettingsFile, FilesWithoutTheEncodingMarkReadAsBefore)
+{
+    const ProgramSettings settings = parseText("<Conf_Settings><lastproj><projectname>%01 50%25</projectname>"
+                                               "</lastproj></Conf_Settings>");
+    EXPECT_EQ(settings.ActiveConfigurationName, "%01 50%25");
+    const ProgramSettings marked =
+        parseText("<Conf_Settings><lastproj><projectname encoding=\"percent-utf8\">%01%C3%A9%25</projectname>"
+                  "</lastproj></Conf_Settings>");
+    EXPECT_EQ(marked.ActiveConfigurationName, QString(QChar(0x01)) + QChar(0xE9) + "%");
+}
+
+TEST(SettingsFile, ANameThatCannotBeKeptIsLeftOutAndTheRestWritten)
+{
+    ProgramSettings settings;
+    settings.ActiveConfigurationName = QStringLiteral("lone") + QChar(0xD800);
+    settings.DeviceIpAddress = QStringLiteral("10.0.0.7");
+    settings.LanguageName = QStringLiteral("Deutsch");
+    settings.Double_Click_Auto_Size = true;
+    EXPECT_FALSE(SettingsFile::canBeKept(settings.ActiveConfigurationName));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(SettingsFile::write(settings, buffer));
+    const ProgramSettings back = parseText(buffer.data());
+    EXPECT_EQ(back.ActiveConfigurationName, "");
+    EXPECT_EQ(back.DeviceIpAddress, "10.0.0.7");
+    EXPECT_EQ(back.LanguageName, "Deutsch");
+    EXPECT_TRUE(back.Double_Click_Auto_Size);
+}
