@@ -1,6 +1,9 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/ConfigCommand.h"
+#include "cli/DiffCommand.h"
 #include "cli/DumpCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/GsdCommand.h"
 #include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
@@ -21,7 +24,12 @@ const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "  image CONFIG_DIR [--output FILE]\n"
                           "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
                           "  dump FILE [--json]       decodes a configuration image and checks it\n"
-                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n";
+                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n"
+                          "  diff A B [--json]        what differs between two configuration folders or two images\n"
+                          "  export CONFIG_DIR|DOCUMENT.xml\n"
+                          "                           the documents as lines that version control can compare\n"
+                          "  config [--projects DIR] list|copy|rename|remove ...\n"
+                          "                           lists, copies, renames or removes configurations\n";
 
 } // namespace
 
@@ -34,9 +42,10 @@ int main(int argc, char *argv[])
     err.setEncoding(QStringConverter::Utf8);
 
     const std::map<QString, std::function<int(CliContext &)>> commands = {
-        {QStringLiteral("gsd"), runGsdCommand},     {QStringLiteral("lang"), runLangCommand},
-        {QStringLiteral("image"), runImageCommand}, {QStringLiteral("dump"), runDumpCommand},
-        {QStringLiteral("check"), runCheckCommand},
+        {QStringLiteral("gsd"), runGsdCommand},       {QStringLiteral("lang"), runLangCommand},
+        {QStringLiteral("image"), runImageCommand},   {QStringLiteral("dump"), runDumpCommand},
+        {QStringLiteral("check"), runCheckCommand},   {QStringLiteral("diff"), runDiffCommand},
+        {QStringLiteral("export"), runExportCommand}, {QStringLiteral("config"), runConfigCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
