@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     desktop-file-utils
+    poppler-utils
 )
 
 missing=()

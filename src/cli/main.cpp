@@ -7,12 +7,14 @@
 #include "cli/GsdCommand.h"
 #include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
+#include "cli/ReportCommand.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -29,13 +31,15 @@ const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
                           "  export CONFIG_DIR|DOCUMENT.xml\n"
                           "                           the documents as lines that version control can compare\n"
                           "  config [--projects DIR] list|copy|rename|remove ...\n"
-                          "                           lists, copies, renames or removes configurations\n";
+                          "                           lists, copies, renames or removes configurations\n"
+                          "  report CONFIG_DIR --output FILE.pdf|FILE.html\n"
+                          "                           the commissioning report of a configuration\n";
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = createCliApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -46,6 +50,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("image"), runImageCommand},   {QStringLiteral("dump"), runDumpCommand},
         {QStringLiteral("check"), runCheckCommand},   {QStringLiteral("diff"), runDiffCommand},
         {QStringLiteral("export"), runExportCommand}, {QStringLiteral("config"), runConfigCommand},
+        {QStringLiteral("report"), runReportCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
