@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace ConfigurationStore {
 
@@ -150,20 +151,24 @@ void copyFile(const QString &from, const QString &to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         throw FileError(from, QStringLiteral("read"), source.errorString());
+    // Unbuffered, so that a write the disk cuts short is seen at once and the next one says why.
     QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         throw FileError(to, QStringLiteral("write"), target.errorString());
     constexpr qint64 ChunkSize = 64 * 1024;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(ChunkSize);
         if (source.error() != QFileDevice::NoError)
             throw FileError(from, QStringLiteral("read"), source.errorString());
-        if (target.write(chunk) != chunk.size() || !target.flush())
-            throw FileError(to, QStringLiteral("write"), target.errorString());
+        for (qint64 done = 0; done < chunk.size();) {
+            const qint64 written = target.write(chunk.constData() + done, chunk.size() - done);
+            if (written <= 0)
+                throw FileError(to, QStringLiteral("write"), target.errorString());
+            done += written;
+        }
     }
-    target.close();
-    if (target.error() != QFileDevice::NoError)
-        throw FileError(to, QStringLiteral("write"), target.errorString());
+    if (::fsync(target.handle()) != 0 && errno != EINVAL)
+        throw FileError(to, QStringLiteral("write"), systemReason());
 }
 
 void copyFolder(const QString &from, const QString &to)

@@ -2,6 +2,8 @@
 #include "cli/LangCommand.h"
 #include "lang/MessageCatalog.h"
 
+#include "lang/Msg.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ bool endsBlank(const QString &text)
     return !text.isEmpty() && text.back() == QLatin1Char(' ');
 }
 
-TEST(ShippedLanguages, EveryFileSetsAll273EntriesWithoutAnIgnoredLine)
+TEST(ShippedLanguages, EveryFileSetsEveryEntryWithoutAnIgnoredLine)
 {
     for (const char *language : Languages) {
         QString out;
@@ -45,7 +47,7 @@ TEST(ShippedLanguages, EveryFileSetsAll273EntriesWithoutAnIgnoredLine)
         outStream.flush();
         const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2) << language << ": " << out.toStdString();
-        EXPECT_EQ(lines[0], QStringLiteral("273 entries set, 0 stay English")) << language;
+        EXPECT_EQ(lines[0], QStringLiteral("%1 entries set, 0 stay English").arg(Msg::Count)) << language;
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("version: "))) << language;
         EXPECT_NE(lines[1], QStringLiteral("version: NO VER.")) << language;
     }

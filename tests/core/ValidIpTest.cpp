@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Addresses, ValidIpTest,
                                            ValidIpCase{"1 2.3.4.5", false, {"1 2", "3", "4", "5"}},
                                            ValidIpCase{"99999999999.1.1.1", false, {"99999999999", "1", "1", "1"}},
                                            // Control characters are blanks; a no-break space is not.
-                                           ValidIpCase{"\t\x01" "10.1\x1f.2.3\x02", true, {"10", "1", "2", "3"}},
+                                           ValidIpCase{"\t\x01"
+                                                       "10.1\x1f.2.3\x02",
+                                                       true,
+                                                       {"10", "1", "2", "3"}},
                                            ValidIpCase{"10\xc2\xa0.1.2.3", false, {"10\xc2\xa0", "1", "2", "3"}},
                                            ValidIpCase{"", false, {"x", "x", "x", "x"}},
                                            ValidIpCase{"   ", false, {"x", "x", "x", "x"}},
