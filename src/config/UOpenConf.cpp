@@ -10,7 +10,7 @@
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 
-#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -57,12 +57,11 @@ TFOpenConf::TFOpenConf(ProgramState &state, Services &services, QWidget *parent)
     {
         PictureButton **button;
         const char *picture;
-        QKeySequence keys;
         void (TFOpenConf::*command)();
     } commands[] = {
-        {&duplicateButton, "copy_row", QKeySequence(Qt::CTRL | Qt::Key_D), &TFOpenConf::duplicateConfiguration},
-        {&renameButton, "parameters", QKeySequence(Qt::Key_F2), &TFOpenConf::renameConfiguration},
-        {&removeButton, "delete_row", QKeySequence(QKeySequence::Delete), &TFOpenConf::removeConfiguration},
+        {&duplicateButton, "copy_row", &TFOpenConf::duplicateConfiguration},
+        {&renameButton, "parameters", &TFOpenConf::renameConfiguration},
+        {&removeButton, "delete_row", &TFOpenConf::removeConfiguration},
     };
     int left = ListLeft;
     for (const auto &command : commands) {
@@ -70,13 +69,9 @@ TFOpenConf::TFOpenConf(ProgramState &state, Services &services, QWidget *parent)
         (*command.button)->setPicture(QString::fromLatin1(command.picture));
         (*command.button)->setToolButtonStyle(Qt::ToolButtonIconOnly);
         connect(*command.button, &QToolButton::clicked, this, command.command);
-        auto *action = new QAction(this);
-        action->setShortcut(command.keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, command.command);
-        ListBox1->addAction(action);
         left += CommandSize + CommandGap;
     }
+    ListBox1->installEventFilter(this);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QWidget::customContextMenuRequested, this, &TFOpenConf::showContextMenu);
 
@@ -243,4 +238,24 @@ void TFOpenConf::showContextMenu(const QPoint &position)
     menu.addAction(text(Msg::RenameConfiguration), this, &TFOpenConf::renameConfiguration);
     menu.addAction(text(Msg::RemoveConfiguration), this, &TFOpenConf::removeConfiguration);
     menu.exec(ListBox1->viewport()->mapToGlobal(position));
+}
+
+bool TFOpenConf::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+            renameConfiguration();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            removeConfiguration();
+            return true;
+        }
+        if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier) {
+            duplicateConfiguration();
+            return true;
+        }
+    }
+    return TitledDialog::eventFilter(watched, event);
 }
