@@ -63,8 +63,9 @@ TEST_F(ConfigurationDiffTest, FoldersDifferByParameterAndByRuleAndColumn)
         const QString after = configuration(QString("after%1").arg(i++), c.parameters, c.rows);
         const CliRun run = runCliCommand(runDiffCommand, {before, after});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << run.err.toStdString();
-        if (!c.output.isEmpty() || c.exitCode == 0)
+        if (!c.output.isEmpty() || c.exitCode == 0) {
             EXPECT_EQ(run.out, c.output) << c.what;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/Errors.h"
 #include "lang/DefaultTexts.h"
 #include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
 #include "support/TestFiles.h"
 
 #include <QStringEncoder>
@@ -28,7 +29,7 @@ TEST_P(LanguageLineTest, AppliesOneLine)
     catalog.applyLanguageFile(QString::fromUtf8(c.line).toUtf8().prepend("\xEF\xBB\xBF"));
     const QString expected = c.expected ? QString::fromUtf8(c.expected) : defaultTexts()[c.index];
     EXPECT_EQ(catalog.text(c.index), expected) << c.line;
-    EXPECT_EQ(catalog.count(), 273);
+    EXPECT_EQ(catalog.count(), Msg::Count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,9 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The index field stops two characters before "=", so these have none.
                       LineCase{"STR 5=Hello", 5, nullptr}, LineCase{"STR 5= Hello", 5, nullptr},
                       LineCase{"STR 12= Hello", 1, "Hello"}, LineCase{"STR 12= Hello", 12, nullptr},
-                      LineCase{"STR 273 = Out", 272, nullptr}, LineCase{"STR -1 = Out", 0, nullptr},
-                      LineCase{"STR abc = Out", 0, nullptr}, LineCase{"str 5 = lower", 5, nullptr},
-                      LineCase{"STR 5 no equals sign", 5, nullptr},
+                      LineCase{"STR -1 = Out", 0, nullptr}, LineCase{"STR abc = Out", 0, nullptr},
+                      LineCase{"str 5 = lower", 5, nullptr}, LineCase{"STR 5 no equals sign", 5, nullptr},
                       LineCase{"STR 3 = Step 3 /#/ third step", 3, "Step 3"},
                       LineCase{"STR 3 = /#/ only a comment", 3, nullptr}, LineCase{"STR 3 =", 3, nullptr},
                       LineCase{"STR 116 = \xC2\xB6 SNMP Manager \xC2\xB6", 116, " SNMP Manager "},
@@ -53,6 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only blanks and control characters are trimmed; a no-break space is text.
                       LineCase{"STR 8 = \xC2\xA0nbsp", 8, "\xC2\xA0nbsp"},
                       LineCase{"STR 99999999999 = Overflow", 0, nullptr}));
+
+TEST(LanguageLine, AnIndexPastTheCatalogChangesNothing)
+{
+    MessageCatalog catalog;
+    catalog.Set_Default_Lang();
+    catalog.applyLanguageFile(QStringLiteral("STR %1 = Out").arg(Msg::Count).toUtf8().prepend("\xEF\xBB\xBF"));
+    EXPECT_EQ(catalog.texts(), defaultTexts());
+}
 
 QByteArray encode(const QString &text, const char *encoding)
 {
@@ -109,7 +117,7 @@ TEST(LanguageFile, DefaultsKeepOuterBlanks)
     MessageCatalog catalog;
     EXPECT_EQ(catalog.count(), 0);
     catalog.Set_Default_Lang();
-    ASSERT_EQ(catalog.count(), 273);
+    ASSERT_EQ(catalog.count(), Msg::Count);
     EXPECT_EQ(catalog.text(116), " SNMP Manager ");
     EXPECT_EQ(catalog.text(44), " / ");
     EXPECT_EQ(catalog.text(22), " ");
