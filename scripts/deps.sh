@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     desktop-file-utils
+    poppler-utils
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "bytemap/ByteMapAnalysis.h"
 #include "bytemap/ByteMapText.h"
 #include "common/Errors.h"
+#include "config/ConfigurationStore.h"
 #include "config/UNew_Project.h"
 #include "config/UOpenConf.h"
 #include "gsd/GsdFileAction.h"
@@ -22,8 +23,11 @@
 #include "params/UParGen.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "report/CommissioningReport.h"
+#include "report/ReportFile.h"
 #include "snmp/USNMPManagerAccess.h"
 #include "update/UBootTCP.h"
+#include <QDateTime>
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -131,6 +135,7 @@ void TFTarsidoFirmWare::layOut()
     Btn_SNMP_Manager_Access = createButton(80, 200, StepButtonWidth, StepButtonHeight, QStringLiteral("snmp"));
     Btn_PROFIBUS_GSD = createButton(80, 244, StepButtonWidth, StepButtonHeight, QStringLiteral("gsd"));
     Btn_CreateBin = createButton(80, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("update"));
+    reportButton = createButton(258, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("execute"));
     L_Step_1 = createStepLabel(Btn_New->y() + 16, true);
     L_Step_2 = createStepLabel(Btn_Prm_Gen->y() + 16, true);
     L_Step_3 = createStepLabel(Btn_SNMP_Manager_Access->y() + 16, true);
@@ -176,6 +181,8 @@ void TFTarsidoFirmWare::Set_Lang()
     Btn_Prm_Gen->setHint(m_state.text(109));
     Btn_SNMP_Manager_Access->setHint(m_state.text(110));
     Btn_CreateBin->setHint(m_state.text(111));
+    reportButton->setText(m_state.text(Msg::ReportCommand));
+    reportButton->setHint(m_state.text(Msg::ReportHint));
     Btn_PROFIBUS_GSD->setText(m_state.text(265)); // "PROFIBUS GSD"
     Btn_PROFIBUS_GSD->setHint(m_state.text(266));
 }
@@ -306,6 +313,8 @@ void TFTarsidoFirmWare::Btn_Click(QObject *sender)
         Create_GSD_File();
     } else if (sender == Btn_CreateBin) {
         Update_Device();
+    } else if (sender == reportButton) {
+        saveReport();
     }
 }
 
@@ -318,6 +327,10 @@ void TFTarsidoFirmWare::Create_New_Project()
 void TFTarsidoFirmWare::Open_Project()
 {
     TFOpenConf &dialog = m_windows.openConf();
+    connect(&dialog, &TFOpenConf::configurationRenamed, this, &TFTarsidoFirmWare::followRenamedConfiguration,
+            Qt::UniqueConnection);
+    connect(&dialog, &TFOpenConf::configurationRemoved, this, &TFTarsidoFirmWare::followRemovedConfiguration,
+            Qt::UniqueConnection);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (ConfigurationStore::nameCannotBeUsed(m_state.ProjectsFolder, dialog.Name_Conf)) {
@@ -356,4 +369,40 @@ void TFTarsidoFirmWare::Update_Device()
 void TFTarsidoFirmWare::Create_GSD_File()
 {
     GsdFileAction::Create_GSD_File(m_state, m_services.prompts);
+}
+
+void TFTarsidoFirmWare::followRenamedConfiguration(const QString &oldName, const QString &newName)
+{
+    if (m_state.hasOpenConfiguration() &&
+        ConfigurationStore::nameOfFolder(m_state.ProjectsFolder, m_state.ActiveConfigurationFolder) == oldName) {
+        m_state.openConfiguration(newName);
+        showConfigurationLines();
+    }
+}
+
+void TFTarsidoFirmWare::followRemovedConfiguration(const QString &name)
+{
+    if (m_state.hasOpenConfiguration() &&
+        ConfigurationStore::nameOfFolder(m_state.ProjectsFolder, m_state.ActiveConfigurationFolder) == name) {
+        m_state.openConfiguration(QString());
+        showConfigurationLines();
+    }
+}
+
+void TFTarsidoFirmWare::saveReport()
+{
+    QString filePath =
+        m_services.prompts.saveFileName(m_state.ActiveConfigurationFolder, m_state.text(Msg::ReportFileFilter));
+    if (filePath.isEmpty())
+        return;
+    if (!ReportFile::isHtmlName(filePath) && !filePath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        filePath += QStringLiteral(".pdf");
+    try {
+        const CommissioningReport report =
+            CommissioningReport::read(m_state.ActiveConfigurationFolder, m_state.settings.ActiveConfigurationName,
+                                      QDateTime::currentDateTime(), m_state.catalog);
+        ReportFile::save(report, filePath);
+    } catch (const TarsidoError &error) {
+        m_services.prompts.failure(error.text());
+    }
 }

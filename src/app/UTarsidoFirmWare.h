@@ -35,10 +35,15 @@ public:
     void Open_Project();
     void Update_Device();
     void Create_GSD_File();
+    // Asks where to save and writes the commissioning report of the open configuration.
+    void saveReport();
     void L_VelmoraClick();
     // The automatic version check: 60 s after it is enabled, then every two hours.
     void Timer_UpdateTimer();
     void LL_UpdateLinkClick(const QString &link);
+    // The open configuration follows what the open dialog did to it.
+    void followRenamedConfiguration(const QString &oldName, const QString &newName);
+    void followRemovedConfiguration(const QString &name);
 
     QLabel *L_SW_Code = nullptr;
     QLabel *L_SW_Desc = nullptr;
@@ -61,6 +66,8 @@ public:
     PictureButton *Btn_PROFIBUS_GSD = nullptr;
     QLabel *L_Step_5 = nullptr;
     PictureButton *Btn_CreateBin = nullptr;
+    // Our own control beside step 5: the steps and their buttons keep their places.
+    PictureButton *reportButton = nullptr;
     QLabel *L_Step_6 = nullptr;
     QLabel *L_Step_7 = nullptr;
     QLabel *L_Step_8 = nullptr;

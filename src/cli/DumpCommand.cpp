@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/RegularFile.h"
 #include "image/ImageDecoder.h"
+#include "image/ImageFieldTexts.h"
 #include "image/ImageLayout.h"
 
 #include <QDir>
@@ -16,109 +17,9 @@
 
 namespace {
 
+using namespace ImageFieldTexts;
+
 const char *const Usage = "usage: tarsido-cli dump FILE [--json]\n";
-
-QString hex32(quint32 value)
-{
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper();
-}
-
-QString dotted(const std::array<quint8, 4> &bytes)
-{
-    return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
-}
-
-// The first octet is the most significant byte.
-QString dotted(quint32 address)
-{
-    return dotted({quint8(address >> 24), quint8(address >> 16), quint8(address >> 8), quint8(address)});
-}
-
-// The field up to its first zero byte, one character per byte, as the loader stored it.
-template <std::size_t N> QString fieldText(const std::array<quint8, N> &field)
-{
-    QString text;
-    for (const quint8 byte : field) {
-        if (byte == 0)
-            break;
-        text += QChar(byte);
-    }
-    return text;
-}
-
-// Control characters of a field would upset the terminal; a person sees their codes instead.
-QString printable(const QString &text)
-{
-    QString result;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            result += c;
-    }
-    return result;
-}
-
-QString versionText(quint8 flags)
-{
-    switch (flags & RequestFlag::AnyVersion) {
-    case RequestFlag::Version1:
-        return QStringLiteral("1");
-    case RequestFlag::Version2:
-        return QStringLiteral("2");
-    case RequestFlag::OtherVersion:
-        return QStringLiteral("3");
-    default:
-        return QStringLiteral("invalid flags %1").arg(flags & RequestFlag::AnyVersion, 2, 16, QLatin1Char('0'));
-    }
-}
-
-QString modeText(quint8 mode)
-{
-    switch (mode) {
-    case RequestMode::Get:
-        return QStringLiteral("Get");
-    case RequestMode::Set:
-        return QStringLiteral("Set");
-    case RequestMode::Other:
-        return QStringLiteral("Trap");
-    default:
-        return QStringLiteral("unknown %1").arg(mode);
-    }
-}
-
-QString conversionText(quint8 code)
-{
-    switch (code) {
-    case ConvertFrom::None:
-        return QStringLiteral("None");
-    case ConvertFrom::Float:
-        return QStringLiteral("Float");
-    case ConvertFrom::FloatTimes10:
-        return QStringLiteral("Float * 10");
-    case ConvertFrom::FloatTimes100:
-        return QStringLiteral("Float * 100");
-    default:
-        return QStringLiteral("unknown %1").arg(code);
-    }
-}
-
-QString typeText(quint8 flags)
-{
-    return (flags & RequestFlag::TypeInt) ? QStringLiteral("Int") : QStringLiteral("String");
-}
-
-QStringList triggerNames(quint8 flags)
-{
-    QStringList names;
-    if (flags & RequestFlag::OnChange)
-        names << QStringLiteral("on change");
-    if (flags & RequestFlag::OnCommand)
-        names << QStringLiteral("on command");
-    if (flags & RequestFlag::OnTimer)
-        names << QStringLiteral("on timer");
-    return names;
-}
 
 QString verdict(bool ok)
 {

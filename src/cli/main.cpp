@@ -1,18 +1,23 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/ConfigCommand.h"
+#include "cli/DiffCommand.h"
 #include "cli/DumpCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/GsdCommand.h"
 #include "cli/ImageCommand.h"
 #include "cli/LangCommand.h"
 #include "cli/MapCommand.h"
 #include "cli/OidCommand.h"
 #include "cli/ProbeCommand.h"
+#include "cli/ReportCommand.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -31,23 +36,32 @@ const char *const Usage =
     "  map CONFIG_DIR [--json]  the PROFIBUS bytes each SNMP rule uses, and the mapping faults\n"
     "  oid NAME|NUMBER          the number of an object name, or the name of a number\n"
     "  probe CONFIG_DIR [--rows LIST] [--timeout MS] [--retries N] [--port N] [--json]\n"
-    "        [--set ROW=VALUE]  asks the agents of the rules for their values now\n";
+    "        [--set ROW=VALUE]  asks the agents of the rules for their values now\n"
+    "  diff A B [--json]        what differs between two configuration folders or two images\n"
+    "  export CONFIG_DIR|DOCUMENT.xml\n"
+    "                           the documents as lines that version control can compare\n"
+    "  config [--projects DIR] list|copy|rename|remove ...\n"
+    "                           lists, copies, renames or removes configurations\n"
+    "  report CONFIG_DIR --output FILE.pdf|FILE.html\n"
+    "                           the commissioning report of a configuration\n";
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = createCliApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
     const std::map<QString, std::function<int(CliContext &)>> commands = {
-        {QStringLiteral("gsd"), runGsdCommand},     {QStringLiteral("lang"), runLangCommand},
-        {QStringLiteral("image"), runImageCommand}, {QStringLiteral("dump"), runDumpCommand},
-        {QStringLiteral("check"), runCheckCommand}, {QStringLiteral("map"), runMapCommand},
-        {QStringLiteral("oid"), runOidCommand},     {QStringLiteral("probe"), runProbeCommand},
+        {QStringLiteral("gsd"), runGsdCommand},       {QStringLiteral("lang"), runLangCommand},
+        {QStringLiteral("image"), runImageCommand},   {QStringLiteral("dump"), runDumpCommand},
+        {QStringLiteral("check"), runCheckCommand},   {QStringLiteral("map"), runMapCommand},
+        {QStringLiteral("oid"), runOidCommand},       {QStringLiteral("probe"), runProbeCommand},
+        {QStringLiteral("diff"), runDiffCommand},     {QStringLiteral("export"), runExportCommand},
+        {QStringLiteral("config"), runConfigCommand}, {QStringLiteral("report"), runReportCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -1,12 +1,19 @@
 #include "config/ConfigurationStore.h"
 
+#include "common/Errors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ConfigurationStore {
 
@@ -99,7 +106,7 @@ QString nameOfFolder(const QString &projectsFolder, const QString &activeConfigu
     return activeConfigurationFolder.mid(projectsFolder.size() + 1);
 }
 
-CreateResult create(const QString &projectsFolder, const QString &name)
+CreateResult checkNewName(const QString &projectsFolder, const QString &name, const QString &renamedFrom)
 {
     if (name.isEmpty())
         return CreateResult::EmptyName;
@@ -107,22 +114,160 @@ CreateResult create(const QString &projectsFolder, const QString &name)
     // No folder can hold a NUL in its name, so it cannot exist either.
     if (name.contains(QChar(0)))
         return CreateResult::CannotCreate;
+    const bool caseChangeOnly =
+        !renamedFrom.isEmpty() && name != renamedFrom && QString::compare(name, renamedFrom, Qt::CaseInsensitive) == 0;
     const QString folder = projectsFolder + QLatin1Char('/') + name;
-    if (QFileInfo(folder).isDir())
+    if (!caseChangeOnly && QFileInfo(folder).isDir())
         return CreateResult::AlreadyExists; // also "." and ".."
     if (leavesProjectsFolder(name))
         return CreateResult::CannotCreate;
     const QFileInfoList sameName = entriesNamed(projectsFolder, name);
     for (const QFileInfo &entry : sameName) {
-        if (entry.isDir())
-            return CreateResult::AlreadyExists;
+        if (caseChangeOnly && entry.fileName() == renamedFrom)
+            continue;
+        // A plain file of that name blocks the folder just as the file system would refuse it.
+        return entry.isDir() ? CreateResult::AlreadyExists : CreateResult::CannotCreate;
     }
-    // A plain file of that name blocks the folder just as the file system would refuse it.
-    if (!sameName.isEmpty() || !QDir().mkdir(folder))
+    return CreateResult::Created;
+}
+
+CreateResult create(const QString &projectsFolder, const QString &name)
+{
+    const CreateResult checked = checkNewName(projectsFolder, name);
+    if (checked != CreateResult::Created)
+        return checked;
+    const QString folder = projectsFolder + QLatin1Char('/') + name;
+    if (!QDir().mkdir(folder))
         return CreateResult::CannotCreate;
 
     QDir().mkpath(folder + QStringLiteral("/bin"));
     return CreateResult::Created;
+}
+
+QString trashFolder(const QString &projectsFolder)
+{
+    return projectsFolder + QStringLiteral("/.trash");
+}
+
+namespace {
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// One rename(2): a folder moves whole or stays where it was.
+void moveFolder(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw FileError(from, QStringLiteral("move"),
+                        systemReason() + QStringLiteral(" (to %1)").arg(QDir::toNativeSeparators(to)));
+}
+
+void copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw FileError(from, QStringLiteral("read"), source.errorString());
+    // Unbuffered, so that a write the disk cuts short is seen at once and the next one says why.
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        throw FileError(to, QStringLiteral("write"), target.errorString());
+    constexpr qint64 ChunkSize = 64 * 1024;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(ChunkSize);
+        if (source.error() != QFileDevice::NoError)
+            throw FileError(from, QStringLiteral("read"), source.errorString());
+        for (qint64 done = 0; done < chunk.size();) {
+            const qint64 written = target.write(chunk.constData() + done, chunk.size() - done);
+            if (written <= 0)
+                throw FileError(to, QStringLiteral("write"), target.errorString());
+            done += written;
+        }
+    }
+    if (::fsync(target.handle()) != 0 && errno != EINVAL)
+        throw FileError(to, QStringLiteral("write"), systemReason());
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkdir(to))
+        throw FileError(to, QStringLiteral("create"), systemReason());
+    // Symbolic links are not followed: a configuration copies its own files, not what they point to.
+    const QFileInfoList entries = QDir(from).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else
+            copyFile(entry.filePath(), target);
+    }
+}
+
+// A hidden folder beside the configurations, on the same disk, so the finished copy can be
+// renamed into place.
+QString freshWorkFolder(const QString &projectsFolder)
+{
+    for (;;) {
+        const QString candidate =
+            projectsFolder +
+            QStringLiteral("/.copy-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QString existingConfiguration(const QString &projectsFolder, const QString &name)
+{
+    const QString folder = projectsFolder + QLatin1Char('/') + name;
+    if (name.isEmpty() || leavesProjectsFolder(name) || name.startsWith(QLatin1Char('.')) || !QFileInfo(folder).isDir())
+        throw FileError(folder, QStringLiteral("find"), QStringLiteral("no such configuration"));
+    return folder;
+}
+
+} // namespace
+
+CreateResult copy(const QString &projectsFolder, const QString &from, const QString &to)
+{
+    const QString source = existingConfiguration(projectsFolder, from);
+    const CreateResult checked = checkNewName(projectsFolder, to);
+    if (checked != CreateResult::Created)
+        return checked;
+    const QString work = freshWorkFolder(projectsFolder);
+    try {
+        copyFolder(source, work);
+        moveFolder(work, projectsFolder + QLatin1Char('/') + to);
+    } catch (const FileError &) {
+        QDir(work).removeRecursively();
+        throw;
+    }
+    return CreateResult::Created;
+}
+
+CreateResult rename(const QString &projectsFolder, const QString &from, const QString &to)
+{
+    const QString source = existingConfiguration(projectsFolder, from);
+    const CreateResult checked = checkNewName(projectsFolder, to, from);
+    if (checked != CreateResult::Created)
+        return checked;
+    moveFolder(source, projectsFolder + QLatin1Char('/') + to);
+    return CreateResult::Created;
+}
+
+QString remove(const QString &projectsFolder, const QString &name)
+{
+    const QString source = existingConfiguration(projectsFolder, name);
+    const QString trash = trashFolder(projectsFolder);
+    if (!QFileInfo(trash).isDir() && !QDir().mkdir(trash))
+        throw FileError(trash, QStringLiteral("create"),
+                        QFileInfo::exists(trash) ? QStringLiteral("a file of that name is in the way")
+                                                 : systemReason());
+    QString target = trash + QLatin1Char('/') + name;
+    for (int number = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++number)
+        target = trash + QLatin1Char('/') + name + QStringLiteral(" (%1)").arg(number);
+    moveFolder(source, target);
+    return target;
 }
 
 int messageOf(CreateResult result)

@@ -40,4 +40,27 @@ CreateResult create(const QString &projectsFolder, const QString &name);
 // The catalog entry that reports a refusal; -1 for Created.
 int messageOf(CreateResult result);
 
+// The name checks of create() without creating anything: Created when `name` may become a new
+// configuration. `renamedFrom` is the configuration being renamed, whose own folder does not count
+// against a name that differs from it only in letter case.
+CreateResult checkNewName(const QString &projectsFolder, const QString &name, const QString &renamedFrom = {});
+
+// Where removed configurations go, so that nothing is lost by one click. Hidden from list().
+QString trashFolder(const QString &projectsFolder);
+
+// The three operations below either complete or leave every configuration as it was. A name the
+// new-configuration rules refuse is returned; a disk that fails throws FileError naming the file
+// or folder and the system's reason.
+
+// A full copy of `from` under the name `to`. The copy is made in a hidden folder and only renamed
+// into place once every file is written, so a full disk leaves no half configuration behind.
+CreateResult copy(const QString &projectsFolder, const QString &from, const QString &to);
+
+// One rename of the folder: the configuration moves as a whole or not at all.
+CreateResult rename(const QString &projectsFolder, const QString &from, const QString &to);
+
+// Moves the configuration into trashFolder(); a name already there gets a number. Returns the
+// folder it now is in.
+QString remove(const QString &projectsFolder, const QString &name);
+
 } // namespace ConfigurationStore

@@ -339,6 +339,34 @@ const QStringList &defaultTexts()
                        "reopened at the next start"), // 330
         QStringLiteral("This configuration folder cannot be opened: its name is not valid UTF-8. Rename the "
                        "folder in PROJECTS"), // 331
+        QStringLiteral("Commissioning Report"), // 332
+        QStringLiteral("Save a commissioning report of the open configuration as PDF or HTML"), // 333
+        QStringLiteral("PDF document (*.pdf);;HTML document (*.html)"), // 334
+        QStringLiteral("Date"), // 335
+        QStringLiteral("Communication Parameters"), // 336
+        QStringLiteral("SNMP Access Table"), // 337
+        QStringLiteral("OID Name"), // 338
+        QStringLiteral("PROFIBUS Byte Map"), // 339
+        QStringLiteral("input of the master (sent by the device)"), // 340
+        QStringLiteral("output of the master (received by the device)"), // 341
+        QStringLiteral("Area"), // 342
+        QStringLiteral("Offset"), // 343
+        QStringLiteral("Length"), // 344
+        QStringLiteral("Rule"), // 345
+        QStringLiteral("Findings"), // 346
+        QStringLiteral("No findings"), // 347
+        QStringLiteral("Rules %1 and %2 share byte %3 of the %4"), // 348
+        QStringLiteral("Rule %1 reaches beyond the %2 bytes of the %3"), // 349
+        QStringLiteral("GSD Modules"), // 350
+        QStringLiteral("Configuration Image"), // 351
+        QStringLiteral("Size in bytes"), // 352
+        QStringLiteral("Checksum"), // 353
+        QStringLiteral("Duplicate"), // 354
+        QStringLiteral("Rename"), // 355
+        QStringLiteral("Remove"), // 356
+        QStringLiteral("Name of the copy"), // 357
+        QStringLiteral("New name of the configuration"), // 358
+        QStringLiteral("Move the configuration %1 to the folder PROJECTS/.trash?"), // 359
     };
     return texts;
 }

@@ -3,6 +3,8 @@
 #include "support/CliRun.h"
 #include "support/TestFiles.h"
 
+#include "lang/Msg.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"STR 8 = \xC2\xA0nbsp", 8, "\xC2\xA0nbsp"},
                       LineCase{"STR 99999999999 = Overflow", 0, nullptr}));
 
+TEST(LanguageLine, AnIndexPastTheCatalogChangesNothing)
+{
+    MessageCatalog catalog;
+    catalog.Set_Default_Lang();
+    catalog.applyLanguageFile(QStringLiteral("STR %1 = Out").arg(Msg::Count).toUtf8().prepend("\xEF\xBB\xBF"));
+    EXPECT_EQ(catalog.texts(), defaultTexts());
+}
+
 QByteArray encode(const QString &text, const char *encoding)
 {
     QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);

@@ -3,6 +3,8 @@
 #include "lang/MessageCatalog.h"
 #include "lang/Msg.h"
 
+#include "lang/Msg.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
