@@ -71,12 +71,14 @@ QString loadSettings(ProgramState &state)
 
 QString loadLanguage(ProgramState &state)
 {
+    QString problem;
     try {
         state.catalog.Load_Language(state.LanguageFolder, state.settings.LanguageName);
     } catch (const TarsidoError &error) {
-        return QStringLiteral("%1\nThe program shows its English texts.").arg(error.text());
+        problem = QStringLiteral("%1\nThe program shows its English texts.").arg(error.text());
     }
-    return {};
+    state.qtTranslation.use(state.catalog.localeName());
+    return problem;
 }
 
 bool reopenLastConfiguration(ProgramState &state)

@@ -19,7 +19,8 @@ QStringList copyExampleConfigurations(const ProgramState &state);
 // Reads Tarsido.xml into state.settings; a file that cannot be read leaves the defaults.
 QString loadSettings(ProgramState &state);
 
-// Load_Language for state.settings.LanguageName; an unreadable file leaves the English texts.
+// Load_Language for state.settings.LanguageName, and Qt's own texts in its locale; an unreadable
+// file leaves the English texts.
 QString loadLanguage(ProgramState &state);
 
 // Opens the remembered configuration when its folder exists and returns whether it did. Otherwise

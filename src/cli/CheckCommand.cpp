@@ -1,49 +1,24 @@
 #include "cli/CheckCommand.h"
 
+#include "cli/CliUsage.h"
+#include "cli/ConfigurationArguments.h"
 #include "common/Errors.h"
-#include "lang/MessageCatalog.h"
-#include "params/ParGenDocument.h"
-#include "params/ParGenFields.h"
-#include "snmp/SnmpByteCounts.h"
-#include "snmp/SnmpColumns.h"
-#include "snmp/SnmpManagerDocument.h"
-#include "snmp/SnmpTableCheck.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 int runCheckCommand(CliContext &context)
 {
-    const QStringList &arguments = context.arguments;
+    QStringList arguments = context.arguments;
+    const bool allowMissing = arguments.removeAll(QStringLiteral("--allow-missing")) > 0;
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        context.err << "usage: tarsido-cli check CONFIG_DIR\n";
+        context.err << CliUsage::usageLine(QStringLiteral("check"));
         return CliExit::Usage;
     }
     const QString folder = arguments[0];
-    if (!QFileInfo(folder).isDir()) {
-        context.err << "not a configuration folder: " << QDir::toNativeSeparators(folder) << '\n';
-        return CliExit::Usage;
-    }
+    if (const std::optional<int> refused = ConfigurationArguments::refuseUnusable(folder, allowMissing, context.err))
+        return *refused;
 
-    MessageCatalog catalog;
-    catalog.Set_Default_Lang();
     QStringList failures;
     try {
-        const ParGenDocument parGen = ParGenDocument::read(QDir(folder).filePath(QStringLiteral("ParGen.xml")));
-        if (const std::optional<int> entry = ParGenFields::fromDocument(parGen).firstFault())
-            failures.append(catalog.text(*entry));
-
-        // The table as the editor holds it after opening: every row reset, then the document.
-        GridTable table = SnmpColumns::createTable();
-        SnmpColumns::resetRows(table);
-        SnmpManagerDocument::loadInto(
-            SnmpManagerDocument::read(QDir(folder).filePath(QStringLiteral("SNMP_Manager.xml"))), table);
-        const SnmpByteCounts counts = SnmpByteCounts::fromParGen(parGen);
-        const int last = SnmpTableCheck::lastCheckedRow(table);
-        for (int row = 1; row <= last; ++row) {
-            if (const std::optional<QString> failure = SnmpTableCheck::checkRow(table, row, counts, catalog))
-                failures.append(*failure);
-        }
+        failures = ConfigurationArguments::editorFaults(folder);
     } catch (const TarsidoError &error) {
         context.err << error.text() << '\n';
         return CliExit::Usage;

@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/CliUsage.h"
 #include "cli/DumpCommand.h"
 #include "cli/GsdCommand.h"
 #include "cli/ImageCommand.h"
@@ -10,20 +11,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-
-namespace {
-
-const char *const Usage = "usage: tarsido-cli COMMAND ...\n"
-                          "commands:\n"
-                          "  lang FILE.lng [--json]   what a language file changes in the message catalog\n"
-                          "  gsd CONFIG_DIR FILE [--force]\n"
-                          "                           writes the PROFIBUS GSD file of a configuration folder\n"
-                          "  image CONFIG_DIR [--output FILE]\n"
-                          "                           builds the configuration image CONFIG_DIR/bin/bank.bin, or FILE\n"
-                          "  dump FILE [--json]       decodes a configuration image and checks it\n"
-                          "  check CONFIG_DIR         the errors the two editors would report for a configuration\n";
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -40,10 +27,24 @@ int main(int argc, char *argv[])
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() == 1 && (arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h"))) {
+        out << CliUsage::helpText();
+        return CliExit::Ok;
+    }
+    if (arguments.size() == 1 && arguments[0] == QLatin1String("--version")) {
+        out << CliUsage::versionText();
+        return CliExit::Ok;
+    }
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments.first());
     if (command == commands.end()) {
-        err << Usage;
+        if (!arguments.isEmpty())
+            err << "unknown command: " << arguments.first() << '\n';
+        err << CliUsage::helpText();
         return CliExit::Usage;
+    }
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("--help")) {
+        out << CliUsage::usageLine(command->first);
+        return CliExit::Ok;
     }
     arguments.removeFirst();
     CliContext context{arguments, out, err};

@@ -150,6 +150,30 @@ quint8 Convert_From_Code(const QString &text)
     return ConvertFrom::None;
 }
 
+namespace {
+
+// As in every reader of the documents, a declaration or comment before the root is passed over.
+// Only elements are rows: a comment or processing instruction a hand-edited document holds between
+// them would otherwise become a request to agent 0.0.0.0. A document with more enabled rows than
+// the device has records gives the device the first ones. `visit` gets each enabled row and its
+// table row number, counted from 1 over every rule.
+template <typename Visit> void forEachEnabledRow(const QDomDocument &document, Visit visit)
+{
+    const QDomElement root = firstTopLevelElement(document);
+    int tableRow = 0;
+    int enabled = 0;
+    for (QDomElement row = root.firstChildElement(); !row.isNull() && enabled < SNMPRequestCapacity;
+         row = row.nextSiblingElement()) {
+        ++tableRow;
+        if (!isKeyword(trimControl(row.attribute(QStringLiteral("Enable"))), QLatin1String("Y")))
+            continue;
+        visit(row, tableRow);
+        ++enabled;
+    }
+}
+
+} // namespace
+
 void Load_Par_Gen(const QString &parGenPath, TDeviceParameters &parameters)
 {
     if (!QFileInfo::exists(parGenPath))
@@ -178,18 +202,19 @@ void Load_SNMP_Requests(const QString &snmpManagerPath, TDeviceParameters &param
     parameters.RequestTableConstant = RequestTableConstantValue;
     if (!QFileInfo::exists(snmpManagerPath))
         return;
-    const QDomDocument document = loadXmlDocument(snmpManagerPath);
-
-    // As in every reader of the documents, a declaration or comment before the root is passed
-    // over. Only elements are rows: a comment or processing instruction a hand-edited document
-    // holds between them would otherwise become a request to agent 0.0.0.0. A document with more
-    // enabled rows than the device has records gives the device the first ones.
-    const QDomElement root = firstTopLevelElement(document);
-    for (QDomElement row = root.firstChildElement(); !row.isNull() && parameters.SNMPRequestCount < table.size();
-         row = row.nextSiblingElement()) {
-        if (!isKeyword(trimControl(row.attribute(QStringLiteral("Enable"))), QLatin1String("Y")))
-            continue;
+    forEachEnabledRow(loadXmlDocument(snmpManagerPath), [&](const QDomElement &row, int) {
         fillRequest(row, table[parameters.SNMPRequestCount]);
         ++parameters.SNMPRequestCount;
-    }
+    });
+}
+
+QVector<RequestSource> requestSources(const QString &snmpManagerPath)
+{
+    QVector<RequestSource> sources;
+    if (!QFileInfo::exists(snmpManagerPath))
+        return sources;
+    forEachEnabledRow(loadXmlDocument(snmpManagerPath), [&](const QDomElement &row, int tableRow) {
+        sources.append({tableRow, row.attribute(QStringLiteral("Mnemonic"))});
+    });
+    return sources;
 }

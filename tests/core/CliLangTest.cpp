@@ -1,4 +1,5 @@
 #include "cli/LangCommand.h"
+#include "lang/Msg.h"
 #include "support/CliRun.h"
 #include "support/TestFiles.h"
 
@@ -60,7 +61,7 @@ TEST_F(CliLangTest, JsonIsTheWholeCatalogAndTheVersion)
     const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(object.keys(), (QStringList{"entries", "version"}));
     const QJsonArray entries = object["entries"].toArray();
-    ASSERT_EQ(entries.size(), 273);
+    ASSERT_EQ(entries.size(), Msg::Count);
     EXPECT_EQ(entries[116].toString(), " Gestore ");
     EXPECT_EQ(entries[225].toString(), "!! OID string can contains only number and \".\"");
 }

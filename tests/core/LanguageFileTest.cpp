@@ -1,6 +1,8 @@
+#include "lang/LanguageFile.h"
 #include "common/Errors.h"
 #include "lang/DefaultTexts.h"
 #include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
 #include "support/TestFiles.h"
 
 #include <QStringEncoder>
@@ -28,7 +30,7 @@ TEST_P(LanguageLineTest, AppliesOneLine)
     catalog.applyLanguageFile(QString::fromUtf8(c.line).toUtf8().prepend("\xEF\xBB\xBF"));
     const QString expected = c.expected ? QString::fromUtf8(c.expected) : defaultTexts()[c.index];
     EXPECT_EQ(catalog.text(c.index), expected) << c.line;
-    EXPECT_EQ(catalog.count(), 273);
+    EXPECT_EQ(catalog.count(), Msg::Count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +111,7 @@ TEST(LanguageFile, DefaultsKeepOuterBlanks)
     MessageCatalog catalog;
     EXPECT_EQ(catalog.count(), 0);
     catalog.Set_Default_Lang();
-    ASSERT_EQ(catalog.count(), 273);
+    ASSERT_EQ(catalog.count(), Msg::Count);
     EXPECT_EQ(catalog.text(116), " SNMP Manager ");
     EXPECT_EQ(catalog.text(44), " / ");
     EXPECT_EQ(catalog.text(22), " ");
@@ -195,6 +197,33 @@ TEST_F(LoadLanguageTest, UnreadableFileLeavesTheEnglishTextsAndNamesTheFile)
     }
     EXPECT_EQ(catalog.texts(), defaultTexts());
     EXPECT_EQ(catalog.languageFileVersion(), "NO VER.");
+}
+
+TEST(LanguageFile, ALocaleLineNamesQtsCatalogAndNothingElse)
+{
+    const struct
+    {
+        const char *line;
+        const char *locale; // nullptr: not a locale line
+    } cases[] = {{"//LOCALE it", "it"},         {"//locale  pt_BR ", "pt_BR"}, {"//LOCALE zh_CN", "zh_CN"},
+                 {"//LOCALE", nullptr},         {"//LOCALE i", nullptr},       {"//LOCALE ../it", nullptr},
+                 {"//LOCALE it/../x", nullptr}, {"//LOCALE it_", nullptr},     {"//LOCALE ital_IT", nullptr},
+                 {"// LOCALE it", nullptr},     {"//LOCALE it it", nullptr}};
+    for (const auto &c : cases) {
+        const LanguageFile::Line line = LanguageFile::parseLine(QString::fromLatin1(c.line), Msg::Count);
+        if (c.locale) {
+            EXPECT_EQ(line.kind, LanguageFile::LineKind::Locale) << c.line;
+            EXPECT_EQ(line.text, QString::fromLatin1(c.locale)) << c.line;
+        } else {
+            EXPECT_EQ(line.kind, LanguageFile::LineKind::Other) << c.line;
+        }
+    }
+    MessageCatalog catalog;
+    QString language = QStringLiteral("None");
+    catalog.applyLanguageFile("//LOCALE de\r\nSTR 0 = x\r\n");
+    EXPECT_EQ(catalog.localeName(), QStringLiteral("de"));
+    catalog.Load_Language(QStringLiteral("/nonexistent"), language);
+    EXPECT_EQ(catalog.localeName(), QString()) << "a new language starts without the old locale";
 }
 
 } // namespace

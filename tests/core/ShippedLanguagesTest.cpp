@@ -1,6 +1,8 @@
 #include "cli/CliCommand.h"
 #include "cli/LangCommand.h"
 #include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
+#include "lang/QtStandardTranslation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +35,7 @@ bool endsBlank(const QString &text)
     return !text.isEmpty() && text.back() == QLatin1Char(' ');
 }
 
-TEST(ShippedLanguages, EveryFileSetsAll273EntriesWithoutAnIgnoredLine)
+TEST(ShippedLanguages, EveryFileSetsEveryEntryWithoutAnIgnoredLine)
 {
     for (const char *language : Languages) {
         QString out;
@@ -45,9 +47,27 @@ TEST(ShippedLanguages, EveryFileSetsAll273EntriesWithoutAnIgnoredLine)
         outStream.flush();
         const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2) << language << ": " << out.toStdString();
-        EXPECT_EQ(lines[0], QStringLiteral("273 entries set, 0 stay English")) << language;
+        EXPECT_EQ(lines[0], QStringLiteral("%1 entries set, 0 stay English").arg(Msg::Count)) << language;
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("version: "))) << language;
         EXPECT_NE(lines[1], QStringLiteral("version: NO VER.")) << language;
+    }
+}
+
+// Qt's own texts (the standard buttons) follow the language through the locale the file names;
+// Debian's qt6-translations-l10n must hold a catalog for each.
+TEST(ShippedLanguages, EveryFileNamesALocaleQtHasTranslationsFor)
+{
+    const struct
+    {
+        const char *language;
+        const char *locale;
+    } expected[] = {{"English", "en"}, {"Italiano", "it"}, {"Deutsch", "de"}, {"Francais", "fr"}, {"Espanol", "es"}};
+    for (const auto &c : expected) {
+        const QString locale = catalogOf(QString::fromLatin1(c.language)).localeName();
+        EXPECT_EQ(locale, QString::fromLatin1(c.locale)) << c.language;
+        EXPECT_TRUE(QFileInfo::exists(QtStandardTranslation::systemFolder() + QStringLiteral("/qtbase_") + locale +
+                                      QStringLiteral(".qm")))
+            << c.language;
     }
 }
 
