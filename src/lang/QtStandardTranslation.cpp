@@ -14,6 +14,23 @@ QtStandardTranslation::~QtStandardTranslation()
         QCoreApplication::removeTranslator(m_translator.get());
 }
 
+QtStandardTranslation::QtStandardTranslation(QtStandardTranslation &&other) noexcept
+    : m_translator(std::move(other.m_translator)), m_locale(std::move(other.m_locale))
+{
+    other.m_locale.clear();
+}
+
+QtStandardTranslation &QtStandardTranslation::operator=(QtStandardTranslation &&other) noexcept
+{
+    if (this != &other) {
+        use(QString());
+        m_translator = std::move(other.m_translator);
+        m_locale = std::move(other.m_locale);
+        other.m_locale.clear();
+    }
+    return *this;
+}
+
 QString QtStandardTranslation::systemFolder()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -16,6 +16,9 @@ public:
     ~QtStandardTranslation();
     QtStandardTranslation(const QtStandardTranslation &) = delete;
     QtStandardTranslation &operator=(const QtStandardTranslation &) = delete;
+    // The installed translator goes with the object, so only one of them ever removes it.
+    QtStandardTranslation(QtStandardTranslation &&other) noexcept;
+    QtStandardTranslation &operator=(QtStandardTranslation &&other) noexcept;
 
     // Qt's translations folder, where Debian's qt6-translations-l10n puts the catalogs.
     static QString systemFolder();
