@@ -46,7 +46,7 @@ TEST_F(CliLangTest, ReportListsEveryIneffectiveLineWithItsReason)
         "line 5: index out of range: STR 300 = Far",
         "line 6: empty text: STR 2 = /#/ empty",
         "line 7: no \"=\": STR without equals",
-        "2 entries set, 271 stay English",
+        QStringLiteral("2 entries set, %1 stay English").arg(Msg::Count - 2),
         "version: 2.0",
     };
     EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts), expectedLines) << run.out.toStdString();
