@@ -21,7 +21,12 @@ namespace {
 class ImageCommandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Plant/bin"))); }
+    // A configuration folder holds its parameters; tests that need others write over them.
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Plant/bin")));
+        writeParGenDocument(parGenPath(), editorParGen());
+    }
 
     QString folder() const { return m_root.filePath(QStringLiteral("Plant")); }
     QString parGenPath() const { return folder() + QStringLiteral("/ParGen.xml"); }
