@@ -73,7 +73,7 @@ TEST_F(ImageCommandsTest, documentThatIsNotWellFormedWritesNothing)
     const QString output = m_root.filePath(QStringLiteral("out.bin"));
 
     for (const QStringList &arguments : {QStringList{folder()}, QStringList{folder(), "--output", output}}) {
-        const CliRun run = runCliCommand(runImageCommand, arguments);
+        const CliRun run = runImage(arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(snmpPath()))) << run.err.toStdString();
