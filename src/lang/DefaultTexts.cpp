@@ -278,10 +278,10 @@ const QStringList &defaultTexts()
         QStringLiteral("Enable the data conversion"),                                                          // 270
         QStringLiteral("!! Convertion not selected"),                                                          // 271
         QStringLiteral("!! If Mode equal to Get, OnTimer must be selected"),                                   // 272
-        QStringLiteral("The update tool TCP_40213_Update.exe is missing. It belongs in the program folder:"),  // 273
-        QStringLiteral("The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"),       // 274
+        QStringLiteral("The update tool TCP_40213_Update.exe is missing. It belongs in the program folder:"),  // 360
+        QStringLiteral("The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"),       // 361
         QStringLiteral("The update tool is a Windows program, and Wine runs it on this system. Install Wine (the "
-                       "Debian package \"wine\") and start the update again."), // 275
+                       "Debian package \"wine\") and start the update again."), // 362
     };
     return texts;
 }

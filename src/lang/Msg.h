@@ -14,8 +14,8 @@ constexpr int GsdFileExists = 267;      // "File already exists! Do you want to 
 constexpr int GsdNeedsParameters =
     268; // "Error! Please set the Set Communication Parameter before to create the GSD file"
 constexpr int UpdateToolMissing =
-    273; // "The update tool TCP_40213_Update.exe is missing. It belongs in the program folder:"
-constexpr int FirmwareMissing = 274; // "The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"
-constexpr int UpdateToolNeedsWine = 275; // "The update tool is a Windows program, and Wine runs it on this system. ..."
+    360; // "The update tool TCP_40213_Update.exe is missing. It belongs in the program folder:"
+constexpr int FirmwareMissing = 361; // "The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"
+constexpr int UpdateToolNeedsWine = 362; // "The update tool is a Windows program, and Wine runs it on this system. ..."
 constexpr int Count = 276;
 } // namespace Msg
