@@ -5,7 +5,8 @@ build_dir=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
-for entry in tarsido tarsido-cli com.velmora.Tarsido.svg com.velmora.Tarsido.desktop; do
+for entry in tarsido tarsido-cli com.velmora.Tarsido.svg com.velmora.Tarsido.desktop \
+    EXAMPLES/PumpStation/ParGen.xml EXAMPLES/PumpStation/SNMP_Manager.xml; do
     [ -e "$prefix/$entry" ] || { echo "missing $entry"; exit 1; }
 done
 desktop-file-validate "$prefix/com.velmora.Tarsido.desktop"

@@ -1,6 +1,8 @@
 #include "app/AppWindows.h"
 #include "platform/PlainText.h"
 
+#include "app/ProgramState.h"
+
 #include "app/UAbout.h"
 #include "app/UTarsidoFirmWare.h"
 #include "config/UNew_Project.h"
@@ -10,7 +12,7 @@
 #include "snmp/USNMPManagerAccess.h"
 #include "update/UBootTCP.h"
 
-AppWindows::AppWindows(ProgramState &state, Services &services)
+AppWindows::AppWindows(ProgramState &state, Services &services) : m_state(state)
 {
     PlainText::showAllToolTipsAsPlainText();
     m_main = std::make_unique<TFTarsidoFirmWare>(state, services, *this);
@@ -39,6 +41,7 @@ AppWindows::~AppWindows()
 
 void AppWindows::Change_Language()
 {
+    m_state.qtTranslation.use(m_state.catalog.localeName());
     m_main->Set_Lang();
     m_bootTCP->Set_Lang();
     m_newProject->Set_Lang();

@@ -34,6 +34,7 @@ public:
     void Change_Language();
 
 private:
+    ProgramState &m_state;
     std::unique_ptr<TFTarsidoFirmWare> m_main;
     std::unique_ptr<TFNew_Project> m_newProject;
     std::unique_ptr<TFOpenConf> m_openConf;

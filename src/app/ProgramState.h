@@ -2,6 +2,7 @@
 
 #include "app/ProgramSettings.h"
 #include "lang/MessageCatalog.h"
+#include "lang/QtStandardTranslation.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ struct ProgramState
     QString SnmpManagerPath;
 
     MessageCatalog catalog;
+    // Follows the catalog: whoever loads a language applies its locale here.
+    QtStandardTranslation qtTranslation;
     QStringList RowClipboard;
 
     QString settingsFilePath() const;

@@ -6,6 +6,7 @@
 #include "common/FolderNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace StartUp {
@@ -16,6 +17,45 @@ void createProgramFolders(const ProgramState &state)
         if (!QFileInfo(folder).isDir())
             QDir().mkdir(folder);
     }
+}
+
+namespace {
+
+// Plain files and folders only, a few levels deep: an example is a configuration folder, and a link
+// in an installed program folder must not reach out of it.
+bool copyFolder(const QString &from, const QString &to, int levelsLeft)
+{
+    if (levelsLeft < 0 || !QDir().mkdir(to))
+        return false;
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    bool copied = true;
+    for (const QFileInfo &entry : entries) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copied = copyFolder(entry.filePath(), target, levelsLeft - 1) && copied;
+        else
+            copied = QFile::copy(entry.filePath(), target) && copied;
+    }
+    return copied;
+}
+
+} // namespace
+
+QStringList copyExampleConfigurations(const ProgramState &state)
+{
+    const QDir projects(state.ProjectsFolder);
+    if (!projects.exists() ||
+        !projects.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        return {};
+    const QDir examples(QDir(state.ProgramFolder).filePath(QStringLiteral("EXAMPLES")));
+    QStringList copied;
+    const QStringList names = examples.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString &name : names) {
+        if (copyFolder(examples.filePath(name), projects.filePath(name), 2))
+            copied.append(name);
+    }
+    return copied;
 }
 
 QString loadSettings(ProgramState &state)
@@ -31,12 +71,14 @@ QString loadSettings(ProgramState &state)
 
 QString loadLanguage(ProgramState &state)
 {
+    QString problem;
     try {
         state.catalog.Load_Language(state.LanguageFolder, state.settings.LanguageName);
     } catch (const TarsidoError &error) {
-        return QStringLiteral("%1\nThe program shows its English texts.").arg(error.text());
+        problem = QStringLiteral("%1\nThe program shows its English texts.").arg(error.text());
     }
-    return {};
+    state.qtTranslation.use(state.catalog.localeName());
+    return problem;
 }
 
 bool reopenLastConfiguration(ProgramState &state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct ProgramState;
 
@@ -11,10 +12,15 @@ namespace StartUp {
 // MASTER, PROJECTS and LANGUAGE, one level deep; a folder that cannot be created is passed over.
 void createProgramFolders(const ProgramState &state);
 
+// At a first start, when PROJECTS holds nothing at all, copies every configuration folder of the
+// program's EXAMPLES folder into it, so there is something to open. Returns the names copied.
+QStringList copyExampleConfigurations(const ProgramState &state);
+
 // Reads Tarsido.xml into state.settings; a file that cannot be read leaves the defaults.
 QString loadSettings(ProgramState &state);
 
-// Load_Language for state.settings.LanguageName; an unreadable file leaves the English texts.
+// Load_Language for state.settings.LanguageName, and Qt's own texts in its locale; an unreadable
+// file leaves the English texts.
 QString loadLanguage(ProgramState &state);
 
 // Opens the remembered configuration when its folder exists and returns whether it did. Otherwise

@@ -57,6 +57,7 @@ void TFTarsidoFirmWare::FormCreate()
     layOut();
 
     StartUp::createProgramFolders(m_state);
+    StartUp::copyExampleConfigurations(m_state);
     m_state.settings.ActiveConfigurationName.clear();
     const QString settingsProblem = StartUp::loadSettings(m_state);
     if (!settingsProblem.isEmpty())

@@ -1,13 +1,16 @@
 #include "cli/DumpCommand.h"
 
+#include "cli/CliUsage.h"
 #include "common/Errors.h"
 #include "common/RegularFile.h"
+#include "image/DeviceRecordLoader.h"
 #include "image/ImageDecoder.h"
 #include "image/ImageFieldTexts.h"
 #include "image/ImageLayout.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,14 +22,18 @@ namespace {
 
 using namespace ImageFieldTexts;
 
-const char *const Usage = "usage: tarsido-cli dump FILE [--json]\n";
-
 QString verdict(bool ok)
 {
     return ok ? QStringLiteral("ok") : QStringLiteral("WRONG");
 }
 
-void printText(const QString &path, const DecodedImage &image, QTextStream &out)
+// The table row and mnemonic of record `i`, when the configuration was given and has it.
+const RequestSource *sourceOf(const QVector<RequestSource> &sources, int i)
+{
+    return i < sources.size() ? &sources[i] : nullptr;
+}
+
+void printText(const QString &path, const DecodedImage &image, const QVector<RequestSource> &sources, QTextStream &out)
 {
     out << "file: " << QDir::toNativeSeparators(path) << '\n';
     out << "size: " << image.size << " bytes, "
@@ -50,7 +57,10 @@ void printText(const QString &path, const DecodedImage &image, QTextStream &out)
     for (int i = 0; i < image.usedRecords(); ++i) {
         const TSNMPRequest &r = image.requests[std::size_t(i)];
         const QStringList triggers = triggerNames(r.Request_Flags);
-        out << "record " << i << '\n'
+        out << "record " << i;
+        if (const RequestSource *source = sourceOf(sources, i))
+            out << ": row " << source->tableRow << ", mnemonic \"" << printable(source->mnemonic) << '"';
+        out << '\n'
             << "  agent address: " << dotted(r.Agent_Address) << '\n'
             << "  version: " << versionText(r.Request_Flags) << '\n'
             << "  community: " << printable(fieldText(r.Community)) << '\n'
@@ -71,9 +81,9 @@ void printText(const QString &path, const DecodedImage &image, QTextStream &out)
     out << '\n';
 }
 
-QJsonObject recordJson(int number, const TSNMPRequest &r)
+QJsonObject recordJson(int number, const TSNMPRequest &r, const RequestSource *source)
 {
-    return QJsonObject{
+    QJsonObject record{
         {QStringLiteral("record"), number},
         {QStringLiteral("agentAddress"), dotted(r.Agent_Address)},
         {QStringLiteral("version"), versionText(r.Request_Flags)},
@@ -89,9 +99,14 @@ QJsonObject recordJson(int number, const TSNMPRequest &r)
         {QStringLiteral("bytes"), r.Number_Bytes},
         {QStringLiteral("conversion"), conversionText(r.Convert_From)},
     };
+    if (source) {
+        record.insert(QStringLiteral("tableRow"), source->tableRow);
+        record.insert(QStringLiteral("mnemonic"), source->mnemonic);
+    }
+    return record;
 }
 
-void printJson(const QString &path, const DecodedImage &image, QTextStream &out)
+void printJson(const QString &path, const DecodedImage &image, const QVector<RequestSource> &sources, QTextStream &out)
 {
     QJsonObject result{
         {QStringLiteral("file"), QDir::toNativeSeparators(path)},
@@ -113,7 +128,7 @@ void printJson(const QString &path, const DecodedImage &image, QTextStream &out)
                                                     });
         QJsonArray records;
         for (int i = 0; i < image.usedRecords(); ++i)
-            records.append(recordJson(i, image.requests[std::size_t(i)]));
+            records.append(recordJson(i, image.requests[std::size_t(i)], sourceOf(sources, i)));
         result.insert(QStringLiteral("recordCount"), qint64(p.SNMPRequestCount));
         result.insert(QStringLiteral("countOk"), image.countOk());
         result.insert(QStringLiteral("records"), records);
@@ -130,13 +145,42 @@ void printJson(const QString &path, const DecodedImage &image, QTextStream &out)
 
 int runDumpCommand(CliContext &context)
 {
+    const QString usage = CliUsage::usageLine(QStringLiteral("dump"));
     QStringList arguments = context.arguments;
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
+    QString configuration;
+    const qsizetype configOption = arguments.indexOf(QStringLiteral("--config"));
+    if (configOption >= 0) {
+        if (configOption + 1 >= arguments.size() || arguments[configOption + 1].isEmpty()) {
+            context.err << usage;
+            return CliExit::Usage;
+        }
+        configuration = arguments.takeAt(configOption + 1);
+        arguments.removeAt(configOption);
+    }
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        context.err << Usage;
+        context.err << usage;
         return CliExit::Usage;
     }
     const QString path = arguments[0];
+
+    QVector<RequestSource> sources;
+    if (!configuration.isNull()) {
+        if (!QFileInfo(configuration).isDir()) {
+            context.err << "not a configuration folder: " << QDir::toNativeSeparators(configuration) << '\n';
+            return CliExit::Usage;
+        }
+        const QString snmpManagerPath = QDir(configuration).filePath(QStringLiteral("SNMP_Manager.xml"));
+        if (!QFileInfo::exists(snmpManagerPath))
+            context.err << "no SNMP_Manager.xml in " << QDir::toNativeSeparators(configuration)
+                        << ": the SNMP table is empty\n";
+        try {
+            sources = requestSources(snmpManagerPath);
+        } catch (const TarsidoError &error) {
+            context.err << error.text() << '\n';
+            return CliExit::Usage;
+        }
+    }
     QFile file;
     try {
         openRegularFile(file, path);
@@ -149,9 +193,12 @@ int runDumpCommand(CliContext &context)
     DecodedImage image = decodeImage(bytes);
     if (bytes.size() > ImageLayout::ImageSize)
         image.size = int(std::clamp<qint64>(file.size(), bytes.size(), std::numeric_limits<int>::max()));
+    if (!configuration.isNull() && image.complete && sources.size() != image.usedRecords())
+        context.err << "the configuration has " << sources.size() << " ticked rules, the image " << image.usedRecords()
+                    << " records: the image was not built from this configuration as it is now\n";
     if (json)
-        printJson(path, image, context.out);
+        printJson(path, image, sources, context.out);
     else
-        printText(path, image, context.out);
+        printText(path, image, sources, context.out);
     return image.ok() ? CliExit::Ok : CliExit::Failed;
 }

@@ -1,5 +1,6 @@
 #include "cli/GsdCommand.h"
 
+#include "cli/CliUsage.h"
 #include "common/Errors.h"
 #include "gsd/GsdByteCounts.h"
 #include "gsd/GsdFileAction.h"
@@ -16,17 +17,23 @@ int runGsdCommand(CliContext &context)
     const bool force = arguments.removeAll(QStringLiteral("--force")) > 0;
     if (arguments.size() != 2 || arguments[0].startsWith(QLatin1String("--")) ||
         arguments[1].startsWith(QLatin1String("--"))) {
-        context.err << "usage: tarsido-cli gsd CONFIG_DIR FILE [--force]\n";
+        context.err << CliUsage::usageLine(QStringLiteral("gsd"));
         return CliExit::Usage;
     }
     const QString parGenPath = QDir(arguments[0]).filePath(QStringLiteral("ParGen.xml"));
     const QString fileName = GsdFileAction::withGsdExtension(arguments[1]);
 
+    if (!QFileInfo(arguments[0]).isDir()) {
+        context.err << "not a configuration folder: " << QDir::toNativeSeparators(arguments[0]) << '\n';
+        return CliExit::Usage;
+    }
+    // The program refuses the GSD file without saved parameters, so there are no defaults to allow here.
     if (!QFileInfo(parGenPath).isFile()) {
         MessageCatalog catalog;
         catalog.Set_Default_Lang();
-        context.err << catalog.text(Msg::GsdNeedsParameters) << '\n';
-        return CliExit::Failed;
+        context.err << "no ParGen.xml in " << QDir::toNativeSeparators(arguments[0]) << ": "
+                    << catalog.text(Msg::GsdNeedsParameters) << '\n';
+        return CliExit::Usage;
     }
     try {
         const GsdByteCounts counts = GsdByteCounts::read(parGenPath);

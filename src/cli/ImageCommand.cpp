@@ -1,23 +1,21 @@
 #include "cli/ImageCommand.h"
 
+#include "cli/CliUsage.h"
+#include "cli/ConfigurationArguments.h"
 #include "common/Errors.h"
 #include "image/ConfigurationImage.h"
 
 #include <QDir>
-#include <QFileInfo>
-
-namespace {
-
-const char *const Usage = "usage: tarsido-cli image CONFIG_DIR [--output FILE]\n";
-
-} // namespace
 
 int runImageCommand(CliContext &context)
 {
+    const QString usage = CliUsage::usageLine(QStringLiteral("image"));
     QString folder;
     QString output;
     bool outputGiven = false;
-    const QStringList &arguments = context.arguments;
+    QStringList arguments = context.arguments;
+    const bool force = arguments.removeAll(QStringLiteral("--force")) > 0;
+    const bool allowMissing = arguments.removeAll(QStringLiteral("--allow-missing")) > 0;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--output") && !outputGiven && i + 1 < arguments.size()) {
@@ -26,22 +24,29 @@ int runImageCommand(CliContext &context)
         } else if (!argument.startsWith(QLatin1String("--")) && folder.isNull()) {
             folder = argument;
         } else {
-            context.err << Usage;
+            context.err << usage;
             return CliExit::Usage;
         }
     }
     if (folder.isEmpty() || (outputGiven && output.isEmpty())) {
-        context.err << Usage;
+        context.err << usage;
         return CliExit::Usage;
     }
-    if (!QFileInfo(folder).isDir()) {
-        context.err << QDir::toNativeSeparators(folder) << " is not a folder\n" << Usage;
-        return CliExit::Usage;
-    }
+    if (const std::optional<int> refused = ConfigurationArguments::refuseUnusable(folder, allowMissing, context.err))
+        return *refused;
 
     const QString filePath = outputGiven ? output : ConfigurationImage::filePath(folder);
     ConfigurationImage image;
     try {
+        // The image of a table the editors would not accept is not one to send to a device.
+        const QStringList faults = ConfigurationArguments::editorFaults(folder);
+        for (const QString &fault : faults)
+            context.err << fault << '\n';
+        if (!faults.isEmpty() && !force) {
+            context.err << "no image written: the configuration has faults (check lists them; --force writes the "
+                           "image anyway)\n";
+            return CliExit::Failed;
+        }
         const QDir configuration(folder);
         image.Build_Image(configuration.filePath(QStringLiteral("ParGen.xml")),
                           configuration.filePath(QStringLiteral("SNMP_Manager.xml")));

@@ -1,5 +1,7 @@
 #include "cli/LangCommand.h"
 
+#include "cli/CliUsage.h"
+
 #include "common/Errors.h"
 #include "common/RegularFile.h"
 #include "common/TrimControl.h"
@@ -61,7 +63,7 @@ int runLangCommand(CliContext &context)
     QStringList arguments = context.arguments;
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        context.err << "usage: tarsido-cli lang FILE.lng [--json]\n";
+        context.err << CliUsage::usageLine(QStringLiteral("lang"));
         return CliExit::Usage;
     }
     QByteArray bytes;

@@ -143,6 +143,34 @@ quint8 Convert_From_Code(const QString &text)
     return ConvertFrom::None;
 }
 
+namespace {
+
+// As in every reader of the documents, a declaration or comment before the root is passed over.
+// Only elements are rows: a comment or processing instruction a hand-edited document holds between
+// them would otherwise become a request to agent 0.0.0.0. The rows and which of them are enabled
+// follow the rule the editor and its checks apply, so every rule that reaches the device has been
+// checked. `visit` gets each enabled row and its table row number, counted from 1 over every rule.
+template <typename Visit> void forEachEnabledRow(const QDomDocument &document, Visit visit)
+{
+    const QDomElement root = firstTopLevelElement(document);
+    const QString enableName = QStringLiteral("Enable");
+    int tableRow = 0;
+    int enabled = 0;
+    for (QDomElement row = root.firstChildElement();
+         !row.isNull() && tableRow < SnmpManagerDocument::MaxRows && enabled < SNMPRequestCapacity;
+         row = row.nextSiblingElement()) {
+        ++tableRow;
+        const std::optional<QString> enable =
+            row.hasAttribute(enableName) ? std::optional<QString>(row.attribute(enableName)) : std::nullopt;
+        if (!RuleRows::isEnabled(enable))
+            continue;
+        visit(row, tableRow);
+        ++enabled;
+    }
+}
+
+} // namespace
+
 void Load_Par_Gen(const QString &parGenPath, TDeviceParameters &parameters)
 {
     if (!QFileInfo::exists(parGenPath))
@@ -171,24 +199,19 @@ void Load_SNMP_Requests(const QString &snmpManagerPath, TDeviceParameters &param
     parameters.RequestTableConstant = RequestTableConstantValue;
     if (!QFileInfo::exists(snmpManagerPath))
         return;
-    const QDomDocument document = loadXmlDocument(snmpManagerPath);
-
-    // As in every reader of the documents, a declaration or comment before the root is passed
-    // over. Only elements are rows: a comment or processing instruction a hand-edited document
-    // holds between them would otherwise become a request to agent 0.0.0.0. The rows and which
-    // of them are enabled follow the rule the editor and its checks apply, so every rule that
-    // reaches the device has been checked.
-    const QDomElement root = firstTopLevelElement(document);
-    const QString enableName = QStringLiteral("Enable");
-    int rowsRead = 0;
-    for (QDomElement row = root.firstChildElement();
-         !row.isNull() && rowsRead < SnmpManagerDocument::MaxRows && parameters.SNMPRequestCount < table.size();
-         row = row.nextSiblingElement(), ++rowsRead) {
-        const std::optional<QString> enable =
-            row.hasAttribute(enableName) ? std::optional<QString>(row.attribute(enableName)) : std::nullopt;
-        if (!RuleRows::isEnabled(enable))
-            continue;
+    forEachEnabledRow(loadXmlDocument(snmpManagerPath), [&](const QDomElement &row, int) {
         fillRequest(row, table[parameters.SNMPRequestCount]);
         ++parameters.SNMPRequestCount;
-    }
+    });
+}
+
+QVector<RequestSource> requestSources(const QString &snmpManagerPath)
+{
+    QVector<RequestSource> sources;
+    if (!QFileInfo::exists(snmpManagerPath))
+        return sources;
+    forEachEnabledRow(loadXmlDocument(snmpManagerPath), [&](const QDomElement &row, int tableRow) {
+        sources.append({tableRow, row.attribute(QStringLiteral("Mnemonic"))});
+    });
+    return sources;
 }

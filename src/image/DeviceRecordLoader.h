@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVector>
 
 #include <optional>
 
@@ -19,6 +20,16 @@ void Load_Par_Gen(const QString &parGenPath, TDeviceParameters &parameters);
 // Fills the table with the enabled rows of SNMP_Manager.xml, packed from record 0 in document
 // order, at most SNMPRequestCapacity of them, and sets the request count and the table constant.
 void Load_SNMP_Requests(const QString &snmpManagerPath, TDeviceParameters &parameters, SNMPRequestTable &table);
+
+// Where each record of the request table came from: the row of the table (1 for the document's
+// first rule) and that row's mnemonic, in record order, as Load_SNMP_Requests fills the table.
+// A missing document has none.
+struct RequestSource
+{
+    int tableRow;
+    QString mnemonic;
+};
+QVector<RequestSource> requestSources(const QString &snmpManagerPath);
 
 // "Float" 1, "Float * 10" 2, "Float * 100" 3, anything else 0; blanks around and case do not count.
 quint8 Convert_From_Code(const QString &text);

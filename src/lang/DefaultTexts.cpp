@@ -367,6 +367,10 @@ const QStringList &defaultTexts()
         QStringLiteral("Name of the copy"), // 357
         QStringLiteral("New name of the configuration"), // 358
         QStringLiteral("Move the configuration %1 to the folder PROJECTS/.trash?"), // 359
+        QStringLiteral("The update tool TCP_40213_Update.exe is missing. It belongs in the program folder:"),  // 360
+        QStringLiteral("The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"),       // 361
+        QStringLiteral("The update tool is a Windows program, and Wine runs it on this system. Install Wine (the "
+                       "Debian package \"wine\") and start the update again."), // 362
     };
     return texts;
 }

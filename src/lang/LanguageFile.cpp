@@ -97,8 +97,32 @@ Line parseLine(const QString &rawLine, int entryCount)
     if (line.startsWith(QLatin1String("//VERSION"), Qt::CaseInsensitive)) {
         result.kind = LineKind::Version;
         result.text = trimControl(line.mid(9)).toString();
+    } else if (line.startsWith(QLatin1String("//LOCALE"), Qt::CaseInsensitive)) {
+        // A comment to every other reader of the files, so older programs pass over it.
+        const QStringView name = trimControl(line.mid(8));
+        if (isLocaleName(name)) {
+            result.kind = LineKind::Locale;
+            result.text = name.toString();
+        }
     }
     return result;
+}
+
+bool isLocaleName(QStringView name)
+{
+    // Two or three letters of language, then optionally "_" and a region or script.
+    if (name.size() < 2 || name.size() > 10)
+        return false;
+    qsizetype underscore = -1;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (c == u'_' && underscore < 0 && i > 0 && i + 1 < name.size())
+            underscore = i;
+        else if (!letter)
+            return false;
+    }
+    return (underscore < 0 ? name.size() : underscore) <= 3;
 }
 
 } // namespace LanguageFile

@@ -37,6 +37,8 @@ void MessageCatalog::applyLanguageFile(const QByteArray &bytes)
         } else if (line.kind == LanguageFile::LineKind::Version && !versionSeen) {
             m_version = line.text;
             versionSeen = true;
+        } else if (line.kind == LanguageFile::LineKind::Locale) {
+            m_locale = line.text;
         }
     }
 }
@@ -45,6 +47,7 @@ void MessageCatalog::Load_Language(const QString &languageFolder, QString &langu
 {
     Set_Default_Lang();
     m_version = NoVersion;
+    m_locale.clear();
     const QDir folder(languageFolder);
     // The name comes from the settings file, so it must not lead outside the language folder.
     if (isPlainFileName(languageName)) {

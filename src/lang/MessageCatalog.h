@@ -16,6 +16,8 @@ public:
 
     // LanguageFileVersion: the version line of the file read last, "NO VER." without one.
     QString languageFileVersion() const { return m_version; }
+    // The locale the file read last names for Qt's own texts ("it"), empty when it names none.
+    QString localeName() const { return m_locale; }
 
     void Set_Default_Lang();
 
@@ -34,4 +36,5 @@ public:
 private:
     QStringList m_texts;
     QString m_version = NoVersion;
+    QString m_locale;
 };

@@ -104,5 +104,9 @@ constexpr int RemoveConfiguration = 356;      // "Remove"
 constexpr int NameOfCopy = 357;               // "Name of the copy"
 constexpr int NewNameOfConfiguration = 358;   // "New name of the configuration"
 constexpr int RemoveQuestion = 359;           // "Move the configuration %1 to the folder PROJECTS/.trash?"
-constexpr int Count = 360;
+constexpr int UpdateToolMissing =
+    360; // "The update tool TCP_40213_Update.exe is missing. It belongs in the program folder:"
+constexpr int FirmwareMissing = 361; // "The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"
+constexpr int UpdateToolNeedsWine = 362; // "The update tool is a Windows program, and Wine runs it on this system. ..."
+constexpr int Count = 363;
 } // namespace Msg

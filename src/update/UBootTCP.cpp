@@ -3,14 +3,17 @@
 #include "app/Look.h"
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
+#include "lang/Msg.h"
 #include "platform/EchoClient.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "update/UpdateToolCall.h"
+#include "update/UpdateToolStart.h"
 #include "update/ValidIp.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
@@ -25,6 +28,8 @@
 namespace {
 constexpr int EditWidth = 41;
 constexpr int EditHeight = 21;
+constexpr int ClientWidth = 350;
+constexpr int ClientHeight = 233;
 const QString DeviceCodeSuffix = QStringLiteral(" HD40213");
 
 QColor found()
@@ -96,12 +101,17 @@ void TFBootTCP::layOut()
     Btn_Update->setIcon(QIcon(QStringLiteral(":/icons/execute.svg")));
     connect(Btn_Update, &QToolButton::clicked, this, &TFBootTCP::LbButton4Click);
 
+    L_Missing_Files = new QLabel(this);
+    L_Missing_Files->setTextFormat(Qt::PlainText);
+    L_Missing_Files->setWordWrap(true);
+    L_Missing_Files->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+
     showPage(false);
 }
 
 void TFBootTCP::FormCreate()
 {
-    setClientSize(350, 233);
+    setClientSize(ClientWidth, ClientHeight);
     // Only here: later showings keep the options the user last chose.
     for (QCheckBox *box : {CB_Firmware, CB_Read_Firm, CB_Conf, CB_Read_Conf})
         box->setChecked(true);
@@ -132,6 +142,7 @@ void TFBootTCP::Set_Lang()
     Btn_Cancel->setHint(text(97));
     Btn_Next->setHint(text(98));
     Btn_Update->setHint(text(103));
+    showMissingMakerFiles();
 }
 
 void TFBootTCP::showEvent(QShowEvent *event)
@@ -151,6 +162,23 @@ void TFBootTCP::showPage(bool pageTwo)
     for (QWidget *widget :
          std::initializer_list<QWidget *>{L_Options, CB_Firmware, CB_Read_Firm, CB_Conf, CB_Read_Conf, Btn_Update})
         widget->setVisible(pageTwo);
+    showMissingMakerFiles();
+}
+
+// The dialog grows below the options by what the notice needs, and back when nothing is missing.
+void TFBootTCP::showMissingMakerFiles()
+{
+    const QString missing = m_pageTwo ? UpdateToolStart::missingMakerFiles(m_state) : QString();
+    L_Missing_Files->setText(missing);
+    L_Missing_Files->setVisible(!missing.isEmpty());
+    if (missing.isEmpty()) {
+        setClientSize(ClientWidth, ClientHeight);
+        return;
+    }
+    const int width = ClientWidth - 32;
+    const int height = L_Missing_Files->heightForWidth(width);
+    L_Missing_Files->setGeometry(16, 190, width, height);
+    setClientSize(ClientWidth, ClientHeight + height + 8);
 }
 
 void TFBootTCP::FormShow()
@@ -284,7 +312,14 @@ void TFBootTCP::LbButton4Click()
 {
     const UpdateToolCall call = UpdateToolCall::make(m_state, addressText(), options());
     const QString program = UpdateToolCall::programPath(m_state);
-    const QString failure = m_services.programRunner.Start_Program(program, call.arguments(), false);
+    const std::optional<UpdateToolStart::Start> start = UpdateToolStart::forTool(program, call.arguments());
+    if (!start) {
+        m_services.prompts.failure(text(Msg::UpdateToolNeedsWine) + QLatin1Char('\n') +
+                                   QDir::toNativeSeparators(program));
+        return;
+    }
+    const QString failure = m_services.programRunner.Start_Program(start->program, start->arguments, false);
+    showMissingMakerFiles();
     if (!failure.isEmpty())
         m_services.prompts.failure(QStringLiteral("The update tool %1 could not be started: %2").arg(program, failure));
 }

@@ -58,6 +58,8 @@ public:
     QCheckBox *CB_Conf = nullptr;
     QCheckBox *CB_Read_Conf = nullptr;
     PictureButton *Btn_Update = nullptr;
+    // Page two: which maker file is missing and where it belongs, before Execute finds out.
+    QLabel *L_Missing_Files = nullptr;
 
     // Outcome of the last echo request: 0 none yet, 1 a reply came, 2 no reply.
     int ping_ = 0;
@@ -71,6 +73,7 @@ protected:
 private:
     void layOut();
     void showPage(bool pageTwo);
+    void showMissingMakerFiles();
     // The key filter of the four address edits (E_IP1KeyPress to E_IP4KeyPress); true when the
     // key is swallowed.
     bool E_IPKeyPress(QLineEdit *edit, QKeyEvent *event);

@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 #include "support/CliRun.h"
+#include "support/ConfigurationDocuments.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -40,6 +41,8 @@ QByteArray rule(const std::vector<std::pair<const char *, const char *>> &change
 class CheckCommandTest : public ::testing::Test
 {
 protected:
+    // A configuration folder holds its parameters; tests that need others write over them.
+    void SetUp() override { writeParGenDocument(path("ParGen.xml"), editorParGen()); }
     QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir folder;
@@ -108,7 +111,7 @@ TEST_F(CheckCommandTest, UsageErrorsAndDocumentsThatAreNotWellFormedExitWithTwo)
     for (const char *name : {"ParGen.xml", "SNMP_Manager.xml"}) {
         QTemporaryDir configuration;
         writeFileBytes(configuration.filePath(QString::fromLatin1(name)), "<root><unclosed></root>");
-        const CliRun run = runCheck({configuration.path()});
+        const CliRun run = runCheck({configuration.path(), QStringLiteral("--allow-missing")});
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_EQ(run.out, QString()) << name;
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(name))) << run.err.toStdString();

@@ -76,6 +76,10 @@ TEST(ExampleConfiguration, GivesTheOutputsTheReadmeShows)
           "records: 6", "request table constant: 0x00058000, ok", "checksum: 0x00000D7C, ok"})
         EXPECT_TRUE(dump.out.contains(QLatin1String(line) + QLatin1Char('\n'))) << line;
 
+    const CliRun named = runCliCommand(runDumpCommand, {image, QStringLiteral("--config"), Example});
+    EXPECT_TRUE(named.out.contains(QStringLiteral("record 0: row 1, mnemonic \"UPS uptime\"\n")));
+    EXPECT_TRUE(named.out.contains(QStringLiteral("record 5: row 6, mnemonic \"UPS self-test\"\n")));
+
     const CliRun notAnImage = runCliCommand(runDumpCommand, {gsd + QStringLiteral(".gsd")});
     EXPECT_EQ(notAnImage.exitCode, 1);
     EXPECT_TRUE(notAnImage.out.contains(QStringLiteral("size: 6302 bytes, WRONG, expected 67584\n")));

@@ -84,13 +84,13 @@ TEST_F(GsdCommandTest, ReplacesAnExistingFileOnlyWithForce)
     EXPECT_EQ(readFileBytes(target), fixture("out0_in10.gsd"));
 }
 
-TEST_F(GsdCommandTest, FailsWithEntry268WhenTheParametersAreMissing)
+TEST_F(GsdCommandTest, RefusesAFolderWithoutParametersWithEntry268)
 {
-    for (const QString &folder : {configFolder(), path(QStringLiteral("NoSuchConfiguration"))}) {
-        const CliRun run = runGsd({folder, path(QStringLiteral("device.gsd"))});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err.trimmed(), QLatin1String(MissingParametersText));
-    }
+    const CliRun run = runGsd({configFolder(), path(QStringLiteral("device.gsd"))});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no ParGen.xml in ")));
+    EXPECT_TRUE(run.err.trimmed().endsWith(QLatin1String(MissingParametersText))) << run.err.toStdString();
+    EXPECT_EQ(runGsd({path(QStringLiteral("NoSuchConfiguration")), path(QStringLiteral("device.gsd"))}).exitCode, 2);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("device.gsd"))));
 }
 

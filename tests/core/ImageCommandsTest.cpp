@@ -18,6 +18,14 @@
 
 namespace {
 
+// These tests are about what the image holds, whatever the documents say: defaults stand in for a
+// missing ParGen.xml, and a table the editors would refuse is written all the same.
+CliRun runImage(QStringList arguments)
+{
+    arguments << QStringLiteral("--allow-missing") << QStringLiteral("--force");
+    return runCliCommand(runImageCommand, arguments);
+}
+
 class ImageCommandsTest : public ::testing::Test
 {
 protected:
@@ -36,7 +44,7 @@ TEST_F(ImageCommandsTest, imageWritesWhatUpdateDeviceBuilds)
     writeParGenDocument(parGenPath(), editorParGen({{"SNMP_Manager_IP4", "5"}, {"SNMP_Manager_EN_GAT", "1"}}));
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
 
-    const CliRun run = runCliCommand(runImageCommand, {folder()});
+    const CliRun run = runImage({folder()});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("image: %1\nrecords: 1\nchecksum: 0x00000FBF (4031)\n")
@@ -50,7 +58,7 @@ TEST_F(ImageCommandsTest, imageWritesWhatUpdateDeviceBuilds)
 TEST_F(ImageCommandsTest, imageWritesToTheOutputFileInstead)
 {
     const QString output = m_root.filePath(QStringLiteral("elsewhere.bin"));
-    const CliRun run = runCliCommand(runImageCommand, {QStringLiteral("--output"), output, folder()});
+    const CliRun run = runImage({QStringLiteral("--output"), output, folder()});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("records: 0\nchecksum: 0x00000CE7 (3303)")));
@@ -65,7 +73,7 @@ TEST_F(ImageCommandsTest, documentThatIsNotWellFormedWritesNothing)
     const QString output = m_root.filePath(QStringLiteral("out.bin"));
 
     for (const QStringList &arguments : {QStringList{folder()}, QStringList{folder(), "--output", output}}) {
-        const CliRun run = runCliCommand(runImageCommand, arguments);
+        const CliRun run = runImage(arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(snmpPath()))) << run.err.toStdString();
@@ -78,7 +86,7 @@ TEST_F(ImageCommandsTest, documentThatIsNotWellFormedWritesNothing)
 TEST_F(ImageCommandsTest, imageWithoutBinFolderFailsNamingTheFile)
 {
     QDir(folder()).rmdir(QStringLiteral("bin"));
-    const CliRun run = runCliCommand(runImageCommand, {folder()});
+    const CliRun run = runImage({folder()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(bankPath()))) << run.err.toStdString();
     EXPECT_FALSE(QDir(folder()).exists(QStringLiteral("bin"))) << "the folder is not made up";
@@ -101,7 +109,9 @@ TEST_F(ImageCommandsTest, usageErrors)
     for (const QStringList &arguments : cases) {
         const CliRun run = runCliCommand(runImageCommand, arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("usage: tarsido-cli image"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("usage: tarsido-cli image")) ||
+                    run.err.startsWith(QStringLiteral("not a configuration folder: ")))
+            << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(bankPath()));
     EXPECT_EQ(runCliCommand(runDumpCommand, {}).exitCode, 2);
@@ -147,7 +157,7 @@ TEST_F(ImageCommandsTest, dumpRoundTripsEveryFieldTheDocumentsSet)
         editorRow({{"ConvertFrom", "Float * 10"}, {"On_Timer", "N"}}),
     };
     writeSnmpManagerDocument(snmpPath(), rows);
-    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
+    ASSERT_EQ(runImage({folder()}).exitCode, 0);
 
     const CliRun run = runCliCommand(runDumpCommand, {bankPath(), "--json"});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
@@ -216,7 +226,7 @@ TEST_F(ImageCommandsTest, dumpRoundTripsEveryFieldTheDocumentsSet)
 
 TEST_F(ImageCommandsTest, dumpOfTheEmptyImageShowsTheGatewayOff)
 {
-    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
+    ASSERT_EQ(runImage({folder()}).exitCode, 0);
     const CliRun run = runCliCommand(runDumpCommand, {bankPath()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("gateway: 255.255.255.255 (off)\n")));
@@ -229,7 +239,7 @@ TEST_F(ImageCommandsTest, dumpOfTheEmptyImageShowsTheGatewayOff)
 TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
 {
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
-    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
+    ASSERT_EQ(runImage({folder()}).exitCode, 0);
     const QByteArray good = readFileBytes(bankPath());
     // Summed here byte by byte, not by the code under test, so a checker that misses a byte fails.
     const auto withSum = [](QByteArray bytes) {
@@ -282,7 +292,7 @@ TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
 TEST_F(ImageCommandsTest, commandsAreRegisteredInTheProgram)
 {
     QProcess image;
-    image.start(QStringLiteral(TARSIDO_CLI), {QStringLiteral("image"), folder()});
+    image.start(QStringLiteral(TARSIDO_CLI), {QStringLiteral("image"), folder(), QStringLiteral("--allow-missing")});
     ASSERT_TRUE(image.waitForFinished(30000));
     EXPECT_EQ(image.exitCode(), 0) << image.readAllStandardError().toStdString();
 

@@ -212,6 +212,33 @@ TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
     EXPECT_EQ(catalog.texts(), defaultTexts());
 }
 
+TEST(LanguageFile, ALocaleLineNamesQtsCatalogAndNothingElse)
+{
+    const struct
+    {
+        const char *line;
+        const char *locale; // nullptr: not a locale line
+    } cases[] = {{"//LOCALE it", "it"},         {"//locale  pt_BR ", "pt_BR"}, {"//LOCALE zh_CN", "zh_CN"},
+                 {"//LOCALE", nullptr},         {"//LOCALE i", nullptr},       {"//LOCALE ../it", nullptr},
+                 {"//LOCALE it/../x", nullptr}, {"//LOCALE it_", nullptr},     {"//LOCALE ital_IT", nullptr},
+                 {"// LOCALE it", nullptr},     {"//LOCALE it it", nullptr}};
+    for (const auto &c : cases) {
+        const LanguageFile::Line line = LanguageFile::parseLine(QString::fromLatin1(c.line), Msg::Count);
+        if (c.locale) {
+            EXPECT_EQ(line.kind, LanguageFile::LineKind::Locale) << c.line;
+            EXPECT_EQ(line.text, QString::fromLatin1(c.locale)) << c.line;
+        } else {
+            EXPECT_EQ(line.kind, LanguageFile::LineKind::Other) << c.line;
+        }
+    }
+    MessageCatalog catalog;
+    QString language = QStringLiteral("None");
+    catalog.applyLanguageFile("//LOCALE de\r\nSTR 0 = x\r\n");
+    EXPECT_EQ(catalog.localeName(), QStringLiteral("de"));
+    catalog.Load_Language(QStringLiteral("/nonexistent"), language);
+    EXPECT_EQ(catalog.localeName(), QString()) << "a new language starts without the old locale";
+}
+
 } // namespace
 
 // Only the first mark names the encoding; a second one belongs to the first line, which then does

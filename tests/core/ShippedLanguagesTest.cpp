@@ -4,6 +4,7 @@
 #include "lang/Msg.h"
 
 #include "lang/Msg.h"
+#include "lang/QtStandardTranslation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,24 @@ TEST(ShippedLanguages, EveryFileSetsEveryEntryWithoutAnIgnoredLine)
         EXPECT_EQ(lines[0], QStringLiteral("%1 entries set, 0 stay English").arg(Msg::Count)) << language;
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("version: "))) << language;
         EXPECT_NE(lines[1], QStringLiteral("version: NO VER.")) << language;
+    }
+}
+
+// Qt's own texts (the standard buttons) follow the language through the locale the file names;
+// Debian's qt6-translations-l10n must hold a catalog for each.
+TEST(ShippedLanguages, EveryFileNamesALocaleQtHasTranslationsFor)
+{
+    const struct
+    {
+        const char *language;
+        const char *locale;
+    } expected[] = {{"English", "en"}, {"Italiano", "it"}, {"Deutsch", "de"}, {"Francais", "fr"}, {"Espanol", "es"}};
+    for (const auto &c : expected) {
+        const QString locale = catalogOf(QString::fromLatin1(c.language)).localeName();
+        EXPECT_EQ(locale, QString::fromLatin1(c.locale)) << c.language;
+        EXPECT_TRUE(QFileInfo::exists(QtStandardTranslation::systemFolder() + QStringLiteral("/qtbase_") + locale +
+                                      QStringLiteral(".qm")))
+            << c.language;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -82,6 +83,55 @@ TEST_F(StartUpTest, MissingLanguageFileIsStoredAsEnglish)
     m_state.settings.LanguageName = "Deutsch";
     EXPECT_EQ(StartUp::loadLanguage(m_state), "");
     EXPECT_EQ(m_state.settings.LanguageName, "English");
+}
+
+class ExampleCopyTest : public StartUpTest
+{
+protected:
+    void SetUp() override
+    {
+        StartUp::createProgramFolders(m_state);
+        const QString example = m_dir.filePath("EXAMPLES/PumpStation");
+        ASSERT_TRUE(QDir().mkpath(example));
+        for (const char *document : {"ParGen.xml", "SNMP_Manager.xml"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TARSIDO_EXAMPLE_CONFIGURATION "/") + document,
+                                    example + QLatin1Char('/') + document));
+    }
+};
+
+TEST_F(ExampleCopyTest, FirstStartCopiesTheExampleIntoEmptyProjects)
+{
+    EXPECT_EQ(StartUp::copyExampleConfigurations(m_state), QStringList{"PumpStation"});
+    for (const char *document : {"ParGen.xml", "SNMP_Manager.xml"}) {
+        EXPECT_EQ(readFileBytes(m_state.configurationFolder("PumpStation") + "/" + document),
+                  readFileBytes(QStringLiteral(TARSIDO_EXAMPLE_CONFIGURATION "/") + document))
+            << document;
+    }
+    EXPECT_EQ(StartUp::copyExampleConfigurations(m_state), QStringList()) << "only into an empty PROJECTS";
+}
+
+TEST_F(ExampleCopyTest, ProjectsHoldingAnythingIsLeftAlone)
+{
+    for (const char *entry : {"Line 3/", "notes.txt", ".hidden"}) {
+        QTemporaryDir dir;
+        ProgramState state(dir.path());
+        StartUp::createProgramFolders(state);
+        QDir().mkpath(dir.filePath("EXAMPLES/PumpStation"));
+        const QString path = state.ProjectsFolder + "/" + entry;
+        if (path.endsWith('/'))
+            QDir().mkpath(path);
+        else
+            writeFileBytes(path, "x");
+        EXPECT_EQ(StartUp::copyExampleConfigurations(state), QStringList()) << entry;
+        EXPECT_FALSE(QFileInfo::exists(state.configurationFolder("PumpStation"))) << entry;
+    }
+}
+
+TEST_F(StartUpTest, WithoutExamplesProjectsStaysEmpty)
+{
+    StartUp::createProgramFolders(m_state);
+    EXPECT_EQ(StartUp::copyExampleConfigurations(m_state), QStringList());
+    EXPECT_TRUE(QDir(m_state.ProjectsFolder).isEmpty());
 }
 
 } // namespace

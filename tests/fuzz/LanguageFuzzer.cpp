@@ -1,5 +1,6 @@
 #include "lang/Msg.h"
 #include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
 
 #include <QByteArray>
 #include <cstdlib>

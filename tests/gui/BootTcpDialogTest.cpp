@@ -1,5 +1,6 @@
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
+#include "lang/Msg.h"
 #include "platform/IcmpEchoClient.h"
 #include "platform/ProcessProgramRunner.h"
 #include "platform/Services.h"
@@ -8,11 +9,15 @@
 #include "support/RecordingProgramRunner.h"
 #include "support/RecordingTool.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
 #include "update/UBootTCP.h"
+#include "update/UpdateToolCall.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -386,6 +391,114 @@ TEST_F(BootTcpDialogTest, ARealEchoFromLoopbackFindsTheDevice)
     d.LbButton2Click();
     EXPECT_TRUE(d.onPageTwo());
     EXPECT_EQ(state.settings.DeviceIpAddress, QStringLiteral("127.0.0.1"));
+}
+
+// PATH for one test: the program looks `wine` up there.
+class ScopedPath
+{
+public:
+    explicit ScopedPath(const QString &path) : m_kept(qgetenv("PATH")) { qputenv("PATH", path.toLocal8Bit()); }
+    ~ScopedPath() { qputenv("PATH", m_kept); }
+
+private:
+    QByteArray m_kept;
+};
+
+class MakerFilesTest : public BootTcpDialogTest
+{
+protected:
+    QString toolPath() const { return state.ProgramFolder + QStringLiteral("/TCP_40213_Update.exe"); }
+    QString firmwarePath() const { return state.MasterFolder + QStringLiteral("/sim40213.sim"); }
+
+    // Shown as the program shows it, pinged and on page two, by mouse.
+    TFBootTCP &openPageTwo(ProgramRunner &programRunner)
+    {
+        TFBootTCP &d = createDialog(echo, programRunner);
+        d.show();
+        d.Btn_Ping->click();
+        d.Btn_Next->click();
+        EXPECT_TRUE(d.onPageTwo());
+        return d;
+    }
+};
+
+TEST_F(MakerFilesTest, PageTwoNamesEachMissingMakerFileAndWhereItBelongs)
+{
+    const struct
+    {
+        const char *name;
+        bool tool;
+        bool firmware;
+    } cases[] = {{"both missing", false, false},
+                 {"tool missing", false, true},
+                 {"firmware missing", true, false},
+                 {"both there", true, true}};
+    QDir().mkpath(state.MasterFolder);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(toolPath());
+        QFile::remove(firmwarePath());
+        if (c.tool)
+            writeFileBytes(toolPath(), "#!/bin/sh\n");
+        if (c.firmware)
+            writeFileBytes(firmwarePath(), "firmware");
+        TFBootTCP &d = openPageTwo(runner);
+        const QString notice = d.L_Missing_Files->text();
+        EXPECT_EQ(notice.contains(state.text(Msg::UpdateToolMissing) + '\n' + state.ProgramFolder), !c.tool);
+        EXPECT_EQ(notice.contains(state.text(Msg::FirmwareMissing) + '\n' + state.MasterFolder), !c.firmware);
+        EXPECT_EQ(d.L_Missing_Files->isVisible(), !(c.tool && c.firmware));
+        if (c.tool && c.firmware) {
+            EXPECT_EQ(d.height(), 233);
+        } else {
+            EXPECT_GT(d.height(), 233);
+            EXPECT_LE(d.L_Missing_Files->geometry().bottom(), d.Btn_Update->parentWidget()->geometry().top())
+                << "the notice stands above the buttons";
+            EXPECT_GE(d.L_Missing_Files->geometry().top(), d.CB_Read_Conf->geometry().bottom());
+        }
+        EXPECT_TRUE(runner.starts().isEmpty()) << "said before Execute";
+        d.close();
+    }
+}
+
+TEST_F(MakerFilesTest, AWindowsToolStartsThroughWineWithTheSameArguments)
+{
+    writeFileBytes(toolPath(), QByteArray("MZ\x90\x00\x03", 5));
+    QTemporaryDir bin;
+    const QString wine = writeRecordingTool(bin.filePath(QStringLiteral("wine")));
+    const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
+    ProcessProgramRunner processRunner(std::chrono::seconds(30));
+    TFBootTCP &d = openPageTwo(processRunner);
+    d.Btn_Update->click();
+
+    const QStringList toolArguments = UpdateToolCall::make(state, d.addressText(), d.options()).arguments();
+    EXPECT_EQ(recordedArguments(wine), QStringList{toolPath()} + toolArguments);
+}
+
+TEST_F(MakerFilesTest, AWindowsToolWithoutWineIsExplainedAndNotStarted)
+{
+    writeFileBytes(toolPath(), "MZ");
+    QTemporaryDir emptyBin;
+    const ScopedPath path(emptyBin.path());
+    TFBootTCP &d = openPageTwo(runner);
+    prompts.expect(Kind::Failure);
+    d.Btn_Update->click();
+
+    EXPECT_EQ(prompts.texts(Kind::Failure), QStringList{state.text(Msg::UpdateToolNeedsWine) + '\n' + toolPath()});
+    EXPECT_TRUE(runner.starts().isEmpty());
+    EXPECT_TRUE(d.onPageTwo());
+}
+
+TEST_F(MakerFilesTest, ANativeToolStartsDirectlyEvenWithWineAround)
+{
+    writeFileBytes(toolPath(), "\x7F"
+                               "ELF");
+    QTemporaryDir bin;
+    writeRecordingTool(bin.filePath(QStringLiteral("wine")));
+    const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
+    TFBootTCP &d = openPageTwo(runner);
+    d.Btn_Update->click();
+    ASSERT_EQ(runner.starts().size(), 1);
+    EXPECT_EQ(runner.starts().first().program, toolPath());
 }
 
 } // namespace
