@@ -278,6 +278,10 @@ const QStringList &defaultTexts()
         QStringLiteral("Enable the data conversion"),                                                          // 270
         QStringLiteral("!! Convertion not selected"),                                                          // 271
         QStringLiteral("!! If Mode equal to Get, OnTimer must be selected"),                                   // 272
+        QStringLiteral("The table is saved only down to the first row without an IP Address (row %1). Row %2 "
+                       "still holds data and will not be saved, nor will any row below it. Do you want to save "
+                       "without them?"),                 // 273
+        QStringLiteral("!! OID string cannot be empty"), // 274
     };
     return texts;
 }

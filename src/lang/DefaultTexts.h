@@ -2,5 +2,5 @@
 
 #include <QStringList>
 
-// The 273 English texts of the message catalog, index 0 to 272.
+// The English texts of the message catalog, index 0 to Msg::Count - 1.
 const QStringList &defaultTexts();

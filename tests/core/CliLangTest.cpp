@@ -1,4 +1,5 @@
 #include "cli/LangCommand.h"
+#include "lang/Msg.h"
 #include "support/CliRun.h"
 #include "support/TestFiles.h"
 
@@ -25,7 +26,7 @@ protected:
                                "STR 0 = Inizio\r\n"
                                "STR 1= Passo\r\n"
                                "STR x = Bad\r\n"
-                               "STR 300 = Far\r\n"
+                               "STR 9999 = Far\r\n"
                                "STR 2 = /#/ empty\r\n"
                                "STR without equals\r\n"
                                "STR 0 = Inizio di nuovo\r\n"
@@ -42,10 +43,10 @@ TEST_F(CliLangTest, ReportListsEveryIneffectiveLineWithItsReason)
     const QStringList expectedLines = {
         "line 3: index not a number: STR 1= Passo",
         "line 4: index not a number: STR x = Bad",
-        "line 5: index out of range: STR 300 = Far",
+        "line 5: index out of range: STR 9999 = Far",
         "line 6: empty text: STR 2 = /#/ empty",
         "line 7: no \"=\": STR without equals",
-        "2 entries set, 271 stay English",
+        QStringLiteral("2 entries set, %1 stay English").arg(Msg::Count - 2),
         "version: 2.0",
     };
     EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts), expectedLines) << run.out.toStdString();
@@ -60,7 +61,7 @@ TEST_F(CliLangTest, JsonIsTheWholeCatalogAndTheVersion)
     const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(object.keys(), (QStringList{"entries", "version"}));
     const QJsonArray entries = object["entries"].toArray();
-    ASSERT_EQ(entries.size(), 273);
+    ASSERT_EQ(entries.size(), Msg::Count);
     EXPECT_EQ(entries[116].toString(), " Gestore ");
     EXPECT_EQ(entries[225].toString(), "!! OID string can contains only number and \".\"");
 }

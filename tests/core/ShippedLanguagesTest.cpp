@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/LangCommand.h"
 #include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ bool endsBlank(const QString &text)
     return !text.isEmpty() && text.back() == QLatin1Char(' ');
 }
 
-TEST(ShippedLanguages, EveryFileSetsAll273EntriesWithoutAnIgnoredLine)
+TEST(ShippedLanguages, EveryFileSetsAllEntriesWithoutAnIgnoredLine)
 {
     for (const char *language : Languages) {
         QString out;
@@ -45,7 +46,7 @@ TEST(ShippedLanguages, EveryFileSetsAll273EntriesWithoutAnIgnoredLine)
         outStream.flush();
         const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2) << language << ": " << out.toStdString();
-        EXPECT_EQ(lines[0], QStringLiteral("273 entries set, 0 stay English")) << language;
+        EXPECT_EQ(lines[0], QStringLiteral("%1 entries set, 0 stay English").arg(Msg::Count)) << language;
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("version: "))) << language;
         EXPECT_NE(lines[1], QStringLiteral("version: NO VER.")) << language;
     }
@@ -82,6 +83,24 @@ TEST(ShippedLanguages, TranslationsKeepTheOuterBlanksOfTheEnglishTexts)
         if (QString::fromLatin1(language) != QLatin1String("English")) {
             EXPECT_GT(translated, 200) << language;
         }
+    }
+}
+
+// The texts added last are translated everywhere, and the question keeps both row numbers.
+TEST(ShippedLanguages, TranslateTheNewestEntries)
+{
+    MessageCatalog english;
+    english.Set_Default_Lang();
+    for (const char *language : Languages) {
+        if (QString::fromLatin1(language) == QLatin1String("English"))
+            continue;
+        const MessageCatalog catalog = catalogOf(QString::fromLatin1(language));
+        for (const int entry : {Msg::RowsBelowNotSaved, Msg::OidEmpty})
+            EXPECT_NE(catalog.text(entry), english.text(entry)) << language << " entry " << entry;
+        const QString question = catalog.text(Msg::RowsBelowNotSaved);
+        EXPECT_TRUE(question.contains(QLatin1String("%1")) && question.contains(QLatin1String("%2")))
+            << language << ": " << question.toStdString();
+        EXPECT_TRUE(catalog.text(Msg::OidEmpty).startsWith(QLatin1String("!! "))) << language;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "lang/Msg.h"
 #include "support/FakeEchoClient.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
@@ -238,7 +239,7 @@ TEST_F(ParGenDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
 TEST_F(ParGenDialogTest, TakesEveryTextFromTheCatalog)
 {
     QByteArray language;
-    for (int i = 0; i < 273; ++i)
+    for (int i = 0; i < Msg::Count; ++i)
         language += "STR " + QByteArray::number(i) + " = T" + QByteArray::number(i) + "\n";
     state.catalog.applyLanguageFile(language);
     dialog->Set_Lang();
