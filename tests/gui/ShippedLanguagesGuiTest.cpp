@@ -224,6 +224,9 @@ TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
             check(options,
                   QStringLiteral("options tab ") + options.PC_Options->tabText(options.PC_Options->currentIndex()));
         }
+        // The shipped captions of the options dialog are shown whole, not cut.
+        for (PictureButton *button : {options.Btn_Check_Update, options.Btn_OK, options.Btn_Cancel})
+            EXPECT_EQ(button->text(), button->caption());
         options.hide();
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
     }
