@@ -280,8 +280,8 @@ const QStringList &defaultTexts()
         QStringLiteral("!! If Mode equal to Get, OnTimer must be selected"),                                   // 272
         QStringLiteral("The table is saved only down to the first row without an IP Address (row %1). Row %2 "
                        "still holds data and will not be saved, nor will any row below it. Do you want to save "
-                       "without them?"),                 // 273
-        QStringLiteral("!! OID string cannot be empty"), // 274
+                       "without them?"),                 // 363
+        QStringLiteral("!! OID string cannot be empty"), // 364
     };
     return texts;
 }

@@ -14,7 +14,7 @@ constexpr int ExitWithoutSaving = 181;  // "Do you want to exit without saving c
 constexpr int GsdFileExists = 267;      // "File already exists! Do you want to overwrite the file?"
 constexpr int GsdNeedsParameters =
     268; // "Error! Please set the Set Communication Parameter before to create the GSD file"
-constexpr int RowsBelowNotSaved = 273; // "... (row %1). Row %2 still holds data and will not be saved, ..."
-constexpr int OidEmpty = 274;          // "!! OID string cannot be empty"
+constexpr int RowsBelowNotSaved = 363; // "... (row %1). Row %2 still holds data and will not be saved, ..."
+constexpr int OidEmpty = 364;          // "!! OID string cannot be empty"
 constexpr int Count = 275;
 } // namespace Msg
