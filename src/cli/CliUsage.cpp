@@ -8,29 +8,49 @@ const std::vector<CliCommandUsage> &commands()
 {
     static const std::vector<CliCommandUsage> list = {
         {QStringLiteral("check"), QStringLiteral("check CONFIG_DIR [--strict] [--allow-missing]"),
-         QStringLiteral("the faults the two editors would report when OK is pressed, one line each; then the byte map's errors and warnings (severity, rows, bytes, what), which fail the check only with --strict")},
+         QStringLiteral(
+             "the faults the two editors would report when OK is pressed, one line each; then the byte map's errors "
+             "and warnings (severity, rows, bytes, what), which fail the check only with --strict")},
         {QStringLiteral("map"), QStringLiteral("map CONFIG_DIR [--json]"),
-         QStringLiteral("the PROFIBUS bytes each enabled SNMP rule uses, per data area (offset, length, row, mnemonic, direction, mode, agent, OID, type, conversion), then every finding; exits 1 when the map holds an error")},
+         QStringLiteral(
+             "the PROFIBUS bytes each enabled SNMP rule uses, per data area (offset, length, row, mnemonic, direction, "
+             "mode, agent, OID, type, conversion), then every finding; exits 1 when the map holds an error")},
         {QStringLiteral("image"), QStringLiteral("image CONFIG_DIR [--output FILE] [--force] [--allow-missing]"),
-         QStringLiteral("builds the configuration image into CONFIG_DIR/bin/bank.bin, or FILE; refuses a configuration that check faults unless --force")},
+         QStringLiteral("builds the configuration image into CONFIG_DIR/bin/bank.bin, or FILE; refuses a configuration "
+                        "that check faults unless --force")},
         {QStringLiteral("gsd"), QStringLiteral("gsd CONFIG_DIR FILE [--force]"),
          QStringLiteral("writes the GSD file (.gsd added unless FILE ends in it); replaces a file only with --force")},
         {QStringLiteral("dump"), QStringLiteral("dump FILE [--json] [--config CONFIG_DIR]"),
-         QStringLiteral("decodes a configuration image and checks its size, request count, constant and checksum; with --config, names each record by the table row it came from and its mnemonic")},
+         QStringLiteral(
+             "decodes a configuration image and checks its size, request count, constant, checksum and everything a "
+             "build never changes (fixed fields, the gap, flags, modes, conversions, records past the count); with "
+             "--config, names each record by the table row it came from and its mnemonic")},
         {QStringLiteral("report"), QStringLiteral("report CONFIG_DIR --output FILE.pdf|FILE.html"),
-         QStringLiteral("the commissioning report: parameters, every rule, the byte map of both PROFIBUS areas with its findings, the GSD modules, the image's size and checksum (the PDF is drawn offscreen when there is no display)")},
+         QStringLiteral(
+             "the commissioning report: parameters, every rule, the byte map of both PROFIBUS areas with its findings, "
+             "the GSD modules, the image's size and checksum (the PDF is drawn offscreen when there is no display)")},
         {QStringLiteral("diff"), QStringLiteral("diff A B [--json]"),
-         QStringLiteral("what differs between two configuration folders (parameters by element, rules by row and column) or two images (field by field, records by index); exit 0 equal, 1 different, 2 error")},
+         QStringLiteral(
+             "what differs between two configuration folders (parameters by element, rules by row and column) or two "
+             "images (field by field, records by index); exit 0 equal, 1 different, 2 error")},
         {QStringLiteral("export"), QStringLiteral("export CONFIG_DIR|DOCUMENT.xml"),
          QStringLiteral("both documents (or one) as stable lines: one parameter or one rule per line")},
-        {QStringLiteral("config"), QStringLiteral("config [--projects DIR] list|copy FROM TO|rename FROM TO|remove NAME"),
-         QStringLiteral("the configurations under PROJECTS beside the program (or DIR); remove moves one into PROJECTS/.trash")},
+        {QStringLiteral("config"),
+         QStringLiteral("config [--projects DIR] list|copy FROM TO|rename FROM TO|remove NAME"),
+         QStringLiteral(
+             "the configurations under PROJECTS beside the program (or DIR); remove moves one into PROJECTS/.trash")},
         {QStringLiteral("lang"), QStringLiteral("lang FILE.lng [--json]"),
-         QStringLiteral("for translators: lines that change nothing and why, entries set, version; --json prints the resulting catalog")},
+         QStringLiteral("for translators: lines that change nothing and why, entries set, version; --json prints the "
+                        "resulting catalog")},
         {QStringLiteral("oid"), QStringLiteral("oid NAME|NUMBER"),
-         QStringLiteral("translates an object name (IF-MIB::ifInOctets.3, ifInOctets.3) to its number and back, from the built-in table and the MIB files of the MIBS folder beside the program")},
-        {QStringLiteral("probe"), QStringLiteral("probe CONFIG_DIR [--rows LIST] [--timeout MS] [--retries N] [--port N] [--json] [--set ROW=VALUE]"),
-         QStringLiteral("asks the agents of the enabled rules (or of LIST, e.g. 1,3,5-9) for their values now, with SNMP v1/v2c and each rule's community, and checks type and Num Bytes; exit 1 when a rule fails or has a finding. Sends a SET only with --set, to that one Set rule")},
+         QStringLiteral("translates an object name (IF-MIB::ifInOctets.3, ifInOctets.3) to its number and back, from "
+                        "the built-in table and the MIB files of the MIBS folder beside the program")},
+        {QStringLiteral("probe"),
+         QStringLiteral(
+             "probe CONFIG_DIR [--rows LIST] [--timeout MS] [--retries N] [--port N] [--json] [--set ROW=VALUE]"),
+         QStringLiteral("asks the agents of the enabled rules (or of LIST, e.g. 1,3,5-9) for their values now, with "
+                        "SNMP v1/v2c and each rule's community, and checks type and Num Bytes; exit 1 when a rule "
+                        "fails or has a finding. Sends a SET only with --set, to that one Set rule")},
     };
     return list;
 }

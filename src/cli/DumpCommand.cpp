@@ -74,6 +74,8 @@ void printText(const QString &path, const DecodedImage &image, const QVector<Req
             << "  bytes: " << r.Number_Bytes << '\n'
             << "  conversion: " << conversionText(r.Convert_From) << '\n';
     }
+    for (const QString &problem : image.formatProblems)
+        out << "format: " << printable(problem) << '\n';
     out << "request table constant: " << hex32(p.RequestTableConstant) << ", " << verdict(image.constantOk()) << '\n';
     out << "checksum: " << hex32(image.storedChecksum) << ", " << verdict(image.checksumOk());
     if (!image.checksumOk())
@@ -132,6 +134,8 @@ void printJson(const QString &path, const DecodedImage &image, const QVector<Req
         result.insert(QStringLiteral("recordCount"), qint64(p.SNMPRequestCount));
         result.insert(QStringLiteral("countOk"), image.countOk());
         result.insert(QStringLiteral("records"), records);
+        result.insert(QStringLiteral("formatOk"), image.formatOk());
+        result.insert(QStringLiteral("formatProblems"), QJsonArray::fromStringList(image.formatProblems));
         result.insert(QStringLiteral("requestTableConstant"), qint64(p.RequestTableConstant));
         result.insert(QStringLiteral("constantOk"), image.constantOk());
         result.insert(QStringLiteral("checksum"), qint64(image.storedChecksum));

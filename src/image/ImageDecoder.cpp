@@ -2,6 +2,7 @@
 
 #include "image/ByteCursor.h"
 #include "image/ConfigurationImage.h"
+#include "image/ImageFormatCheck.h"
 #include "image/ImageLayout.h"
 
 #include <algorithm>
@@ -36,5 +37,6 @@ DecodedImage decodeImage(const QByteArray &bytes)
     tailReader(image.storedChecksum);
     image.computedChecksum = parameterBlockChecksum(block);
     image.complete = true;
+    image.formatProblems = imageFormatProblems(bytes, image);
     return image;
 }

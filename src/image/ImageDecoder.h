@@ -3,6 +3,7 @@
 #include "image/DeviceRecord.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 // A configuration image read back field by field, for a person to check what the device gets.
 struct DecodedImage
@@ -14,12 +15,15 @@ struct DecodedImage
     SNMPRequestTable requests;
     quint32 storedChecksum = 0;
     quint32 computedChecksum = 0;
+    // What the bytes hold that no build writes, one line each (imageFormatProblems).
+    QStringList formatProblems;
 
     bool sizeOk() const;
     bool constantOk() const { return complete && parameters.RequestTableConstant == RequestTableConstantValue; }
     bool checksumOk() const { return complete && storedChecksum == computedChecksum; }
     bool countOk() const { return complete && parameters.SNMPRequestCount <= SNMPRequestCapacity; }
-    bool ok() const { return sizeOk() && constantOk() && checksumOk() && countOk(); }
+    bool formatOk() const { return complete && formatProblems.isEmpty(); }
+    bool ok() const { return sizeOk() && constantOk() && checksumOk() && countOk() && formatOk(); }
     // The records in use, never more than the table holds.
     int usedRecords() const;
 };

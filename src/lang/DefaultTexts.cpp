@@ -371,6 +371,10 @@ const QStringList &defaultTexts()
         QStringLiteral("The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"),       // 361
         QStringLiteral("The update tool is a Windows program, and Wine runs it on this system. Install Wine (the "
                        "Debian package \"wine\") and start the update again."), // 362
+        QStringLiteral("The table is saved only down to the first row without an IP Address (row %1). Row %2 "
+                       "still holds data and will not be saved, nor will any row below it. Do you want to save "
+                       "without them?"),                 // 363
+        QStringLiteral("!! OID string cannot be empty"), // 364
     };
     return texts;
 }

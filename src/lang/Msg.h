@@ -108,5 +108,7 @@ constexpr int UpdateToolMissing =
     360; // "The update tool TCP_40213_Update.exe is missing. It belongs in the program folder:"
 constexpr int FirmwareMissing = 361; // "The device firmware sim40213.sim is missing. It belongs in the MASTER folder:"
 constexpr int UpdateToolNeedsWine = 362; // "The update tool is a Windows program, and Wine runs it on this system. ..."
-constexpr int Count = 363;
+constexpr int RowsBelowNotSaved = 363;   // "... (row %1). Row %2 still holds data and will not be saved, ..."
+constexpr int OidEmpty = 364;            // "!! OID string cannot be empty"
+constexpr int Count = 365;
 } // namespace Msg

@@ -74,8 +74,9 @@ TFSoftOptions::TFSoftOptions(ProgramState &state, Services &services, AppWindows
     layOutConnectionTab();
     layOutSettingsTab();
 
-    Btn_OK = createButton(P_Button, 305, 6, 95, 28, "ok");
-    Btn_Cancel = createButton(P_Button, 406, 6, 95, 28, "cancel");
+    // Wide enough for "Cancel" in every shipped language.
+    Btn_OK = createButton(P_Button, 293, 6, 102, 28, "ok");
+    Btn_Cancel = createButton(P_Button, 401, 6, 102, 28, "cancel");
     connect(Btn_OK, &QToolButton::clicked, this, &TFSoftOptions::Btn_OKClick);
     connect(Btn_Cancel, &QToolButton::clicked, this, &QDialog::reject);
 
@@ -113,7 +114,8 @@ void TFSoftOptions::layOutConnectionTab()
 {
     CB_En_Con = createCheckBox(TS_Con_Options, 16, 16);
     CB_Update = createCheckBox(TS_Con_Options, 40, 42);
-    Btn_Check_Update = createButton(TS_Con_Options, 40, 76, 220, 32, "update");
+    // Wide enough for the caption in every shipped language; longer ones are cut.
+    Btn_Check_Update = createButton(TS_Con_Options, 40, 76, 280, 32, "update");
     LL_Check_Update = new QLabel(TS_Con_Options);
     LL_Check_Update->move(40, 120);
     LL_Check_Update->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -2,6 +2,7 @@
 
 #include "common/DecimalText.h"
 #include "lang/MessageCatalog.h"
+#include "lang/Msg.h"
 #include "snmp/GridTable.h"
 #include "snmp/RuleRows.h"
 #include "snmp/SnmpByteCounts.h"
@@ -56,7 +57,7 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
 
     const int oidCode = Check_OID(cell(Oid));
     if (oidCode == OidCheck::EmptyOid)
-        return failure(EmptyOidText);
+        return failure(catalog.text(Msg::OidEmpty));
     if (oidCode != OidCheck::Valid)
         return failure(catalog.text(OidEntryBase + oidCode));
 

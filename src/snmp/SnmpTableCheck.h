@@ -11,9 +11,6 @@ struct SnmpByteCounts;
 // editor checks down to the first row without an IP address, below which it saves nothing.
 namespace SnmpTableCheck {
 
-// The fixed text shown for an enabled rule without an OID, which no catalog entry covers.
-inline const QString EmptyOidText = QStringLiteral("!! OID string cannot be empty");
-
 // The rows a check looks at: 1 up to the last row before the first one without an IP address.
 int lastCheckedRow(const GridTable &table);
 

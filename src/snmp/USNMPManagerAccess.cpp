@@ -301,12 +301,8 @@ void TFSNMPManagerAccess::Btn_OKClick()
     // that hold data would vanish without a word.
     if (const int dropped = SnmpManagerDocument::firstDroppedRow(m_table)) {
         const int gap = SnmpManagerDocument::savedRowCount(m_table) + 1;
-        const QString question =
-            QStringLiteral("The table is saved only down to the first row without an IP Address (row %1). Row %2 "
-                           "still holds data and will not be saved, nor will any row below it. Do you want to save "
-                           "without them?")
-                .arg(gap)
-                .arg(dropped);
+        // Both numbers in one call, so a translation holding "%3" or more stays as written.
+        const QString question = text(Msg::RowsBelowNotSaved).arg(QString::number(gap), QString::number(dropped));
         if (!m_services.prompts.question(question))
             return;
     }

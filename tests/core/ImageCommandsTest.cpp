@@ -288,6 +288,84 @@ TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
     }
 }
 
+// Images that keep size, constant, count and checksum right but hold what no build writes. Each
+// fault is named on a line of its own and makes the dump fail, in text and in JSON.
+TEST_F(ImageCommandsTest, dumpReportsImagesThatBreakTheFormat)
+{
+    writeSnmpManagerDocument(snmpPath(), {editorRow()});
+    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
+    const QByteArray good = readFileBytes(bankPath());
+    ASSERT_EQ(good.size(), 67584);
+    const auto changed = [&](int offset, const QByteArray &piece) {
+        QByteArray bytes = good;
+        bytes.replace(offset, piece.size(), piece);
+        ByteWriter(bytes.data(), bytes.size(), 67580)(parameterBlockChecksum(bytes.constData() + 65536));
+        return bytes;
+    };
+    const auto flagsWith = [&](char versionAndHighBits) {
+        return QByteArray(1, char((good[127] & 0x0F) | versionAndHighBits));
+    };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"two versions", changed(127, flagsWith(0x30)),
+         "record 0: version flags 0x30, expected exactly one of 0x10, 0x20, 0x40"},
+        {"no version", changed(127, flagsWith(0x00)),
+         "record 0: version flags 0x00, expected exactly one of 0x10, 0x20, 0x40"},
+        {"top flag", changed(127, QByteArray(1, char(good[127] | 0x80))), "record 0: unknown flags 0x80"},
+        {"fixed u16", changed(65536 + 16, QByteArray(1, '\x09')),
+         "fixed field changed at block offsets 16..16: 09, expected 08"},
+        {"fixed u32", changed(65536 + 0, QByteArray::fromHex("49E9")),
+         "fixed field changed at block offsets 0..1: 49 E9, expected 48 E8"},
+        {"fixed between named fields", changed(65536 + 128, QByteArray(1, '\x01')),
+         "fixed field changed at block offsets 128..128: 01, expected 00"},
+        {"gap", changed(65536 + 1000, QByteArray::fromHex("0102")),
+         "gap not zero at block offsets 1000..1001: 01 02, expected 00 00"},
+        {"tail", changed(65536 + 2040, QByteArray(1, '\x07')),
+         "fixed field changed at block offsets 2040..2040: 07, expected 00"},
+        {"data past the count", changed(128 + 24, QByteArray("1.3")), "record 1: holds data past the record count 1"},
+        {"last record", changed(65535, QByteArray(1, '\x10')), "record 511: holds data past the record count 1"},
+        {"community of 16", changed(8, QByteArray("ABCDEFGHIJKLMNOP")),
+         "record 0: community fills all 16 bytes without a terminating zero"},
+        {"reserved", changed(2, QByteArray::fromHex("0100")), "record 0: reserved field 1, expected 0"},
+        {"mode", changed(125, QByteArray(1, '\x07')), "record 0: unknown mode 7"},
+        {"conversion", changed(124, QByteArray(1, '\x09')), "record 0: unknown conversion 9"},
+    };
+    const QString path = m_root.filePath(QStringLiteral("faulty.bin"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.bytes.size(), good.size());
+        ASSERT_NE(c.bytes, good);
+        writeFileBytes(path, c.bytes);
+        const CliRun text = runCliCommand(runDumpCommand, {path});
+        EXPECT_EQ(text.exitCode, 1);
+        EXPECT_TRUE(text.out.contains(QStringLiteral("\nformat: %1\n").arg(QLatin1String(c.problem))))
+            << text.out.toStdString();
+        EXPECT_EQ(text.out.count(QStringLiteral("\nformat: ")), 1) << text.out.toStdString();
+
+        const CliRun json = runCliCommand(runDumpCommand, {path, "--json"});
+        EXPECT_EQ(json.exitCode, 1);
+        const QJsonObject dump = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        EXPECT_FALSE(dump["ok"].toBool()) << json.out.toStdString();
+        EXPECT_FALSE(dump["formatOk"].toBool());
+        EXPECT_TRUE(dump["checksumOk"].toBool() && dump["constantOk"].toBool() && dump["countOk"].toBool());
+        EXPECT_EQ(dump["formatProblems"].toArray(), QJsonArray{QLatin1String(c.problem)});
+    }
+
+    // The image as built has nothing to report.
+    writeFileBytes(path, good);
+    const CliRun json = runCliCommand(runDumpCommand, {path, "--json"});
+    EXPECT_EQ(json.exitCode, 0);
+    const QJsonObject dump = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_TRUE(dump["ok"].toBool());
+    EXPECT_TRUE(dump["formatOk"].toBool());
+    EXPECT_EQ(dump["formatProblems"].toArray(), QJsonArray());
+}
+
 // The two commands through the program itself, as a user runs them.
 TEST_F(ImageCommandsTest, commandsAreRegisteredInTheProgram)
 {

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"STR 5=Hello", 5, nullptr}, LineCase{"STR 5= Hello", 5, nullptr},
                       LineCase{"STR 12= Hello", 1, "Hello"}, LineCase{"STR 12= Hello", 12, nullptr},
                       LineCase{"STR 9999 = Out", 272, nullptr}, LineCase{"STR -1 = Out", 0, nullptr},
+                      LineCase{"STR 9999 = Out", 0, nullptr}, LineCase{"STR -1 = Out", 0, nullptr},
                       LineCase{"STR abc = Out", 0, nullptr}, LineCase{"str 5 = lower", 5, nullptr},
                       LineCase{"STR 5 no equals sign", 5, nullptr},
                       LineCase{"STR 3 = Step 3 /#/ third step", 3, "Step 3"},
@@ -127,6 +128,24 @@ TEST(LanguageFile, DefaultsKeepOuterBlanks)
     EXPECT_EQ(catalog.text(9), "None Configuration Opened ");
     EXPECT_EQ(catalog.text(225), "!! OID string can contains only number and \".\"");
     EXPECT_EQ(catalog.text(272), "!! If Mode equal to Get, OnTimer must be selected");
+    EXPECT_EQ(catalog.text(Msg::OidEmpty), "!! OID string cannot be empty");
+    EXPECT_TRUE(catalog.text(Msg::RowsBelowNotSaved).contains("will not be saved"));
+}
+
+// Language files written before the last entries were added set only the older ones; the newer
+// entries then stay English rather than empty.
+TEST(LanguageFile, EntriesTheFileDoesNotSetStayEnglish)
+{
+    QByteArray olderFile = "\xEF\xBB\xBF//VERSION 1.0\r\n";
+    for (int i = 0; i < Msg::RowsBelowNotSaved; ++i)
+        olderFile += "STR " + QByteArray::number(i) + " = Alt" + QByteArray::number(i) + "\r\n";
+    MessageCatalog catalog;
+    catalog.Set_Default_Lang();
+    catalog.applyLanguageFile(olderFile);
+    ASSERT_EQ(catalog.count(), Msg::Count);
+    EXPECT_EQ(catalog.text(Msg::RowsBelowNotSaved - 1), QStringLiteral("Alt272"));
+    for (int i = Msg::RowsBelowNotSaved; i < Msg::Count; ++i)
+        EXPECT_EQ(catalog.text(i), defaultTexts()[i]) << "entry " << i;
 }
 
 class LoadLanguageTest : public ::testing::Test

@@ -107,6 +107,24 @@ TEST(ShippedLanguages, TranslationsKeepTheOuterBlanksOfTheEnglishTexts)
     }
 }
 
+// The texts added last are translated everywhere, and the question keeps both row numbers.
+TEST(ShippedLanguages, TranslateTheNewestEntries)
+{
+    MessageCatalog english;
+    english.Set_Default_Lang();
+    for (const char *language : Languages) {
+        if (QString::fromLatin1(language) == QLatin1String("English"))
+            continue;
+        const MessageCatalog catalog = catalogOf(QString::fromLatin1(language));
+        for (const int entry : {Msg::RowsBelowNotSaved, Msg::OidEmpty})
+            EXPECT_NE(catalog.text(entry), english.text(entry)) << language << " entry " << entry;
+        const QString question = catalog.text(Msg::RowsBelowNotSaved);
+        EXPECT_TRUE(question.contains(QLatin1String("%1")) && question.contains(QLatin1String("%2")))
+            << language << ": " << question.toStdString();
+        EXPECT_TRUE(catalog.text(Msg::OidEmpty).startsWith(QLatin1String("!! "))) << language;
+    }
+}
+
 TEST(ShippedLanguages, EachLanguageHasAFlagAndThereIsADefaultOne)
 {
     const QDir folder(QStringLiteral(TARSIDO_SHIPPED_LANGUAGES));

@@ -188,7 +188,7 @@ TEST(ControlloDatiTest, AnAddressAndTheDefaultEnableAloneStopAtTheEmptyOid)
     resetRows(table);
     table.setCell(1, IpAddress, QStringLiteral("10.0.0.1"));
     EXPECT_EQ(Controllo_dati(table, counts(244, 244), englishCatalog()),
-              QStringLiteral("Error row 1") + SnmpTableCheck::EmptyOidText);
+              QStringLiteral("Error row 1!! OID string cannot be empty"));
 }
 
 TEST(ControlloDatiTest, MessagesComeFromTheCatalog)

@@ -36,6 +36,36 @@ QColor faceColour(PictureButton &button)
     return image.pixelColor(4, image.height() / 2);
 }
 
+// A caption too wide for its button is cut with "…" and leads the tool tip; once the button has
+// room, the caption is whole again and the tool tip is the hint alone.
+TEST(ButtonLook, ACaptionTooWideIsCutAndWholeInTheToolTip)
+{
+    QWidget window;
+    PictureButton button(&window, 0, 0, 90, 28);
+    button.setPicture(QStringLiteral("cancel"));
+    button.setHint(QStringLiteral("Leaves without saving"));
+    const QString caption = QStringLiteral("Firmware-Aktualisierung ausführen");
+    button.setText(caption);
+    EXPECT_EQ(button.caption(), caption);
+    EXPECT_TRUE(button.text().endsWith(QChar(0x2026))) << button.text().toStdString();
+    EXPECT_TRUE(caption.startsWith(button.text().chopped(1)));
+    EXPECT_EQ(button.toolTip(), caption + QStringLiteral("\nLeaves without saving"));
+    const int blanks = 2 * button.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    EXPECT_LE(button.sizeHint().width() - blanks, button.width());
+
+    // A hidden button learns of a new size when it is shown.
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    button.resize(600, 28);
+    EXPECT_EQ(button.text(), caption);
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Leaves without saving"));
+
+    button.setText(QStringLiteral("OK"));
+    button.resize(90, 28);
+    EXPECT_EQ(button.text(), QStringLiteral("OK"));
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Leaves without saving"));
+}
+
 TEST(ButtonLook, HighlightedUnderThePointerAndOrangeWhilePressed)
 {
     QWidget window;

@@ -1,51 +1,245 @@
 #include "app/AppWindows.h"
+#include "app/PictureButton.h"
 #include "app/ProgramState.h"
 #include "app/SettingsFile.h"
+#include "app/UAbout.h"
 #include "app/UTarsidoFirmWare.h"
+#include "config/UNew_Project.h"
+#include "config/UOpenConf.h"
 #include "lang/USoftOptions.h"
+#include "params/UParGen.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Services.h"
+#include "snmp/USNMPManagerAccess.h"
 #include "support/FakeEchoClient.h"
-#include "support/RecordingProgramRunner.h"
-
 #include "support/HttpDoubles.h"
+#include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
+#include "update/UBootTCP.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The window draws in the language it shows. (The pictures under docs/screenshots come from
-// scripts/screenshots.sh.)
-void expectDrawn(QWidget &widget, const QString &name)
+const char *const Languages[] = {"Deutsch", "English", "Espanol", "Francais", "Italiano"};
+const QChar Ellipsis(0x2026);
+
+// A button caption without its mnemonic markers.
+QString shownText(const QString &caption)
 {
-    EXPECT_FALSE(widget.grab().toImage().isNull()) << name.toStdString();
+    QString text;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
 }
 
-// The languages we ship, installed as the build installs them, with Italiano chosen.
-TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsItsFlag)
+int widestLine(const QFontMetrics &metrics, const QString &text)
 {
-    QTemporaryDir folder;
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// How much wider the caption needs its widget to be; 0 when it fits.
+int missingWidth(QWidget *widget, QString &caption)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        caption = label->text();
+        if (caption.isEmpty() || !label->pixmap().isNull())
+            return 0;
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        if (label->wordWrap())
+            return std::max(0, label->heightForWidth(label->width()) - label->height());
+        // A link is measured as it is laid out, without its markup.
+        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(caption))
+            return std::max(0, label->sizeHint().width() - label->width());
+        const int lines = int(caption.count(QLatin1Char('\n'))) + 1;
+        if (lines * label->fontMetrics().height() > room.height())
+            return lines * label->fontMetrics().height() - room.height();
+        return std::max(0, widestLine(label->fontMetrics(), caption) - room.width());
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        caption = box->text();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = caption;
+        option.icon = box->icon();
+        option.iconSize = box->iconSize();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const int icon = box->icon().isNull() ? 0 : box->iconSize().width() + 4;
+        return std::max(0, icon + box->fontMetrics().horizontalAdvance(shownText(caption)) - room.width());
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        caption = button->text();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = caption;
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return std::max(0, icon + button->fontMetrics().horizontalAdvance(shownText(caption)) - room.width());
+    }
+    if (auto *button = qobject_cast<QToolButton *>(widget)) {
+        caption = button->text();
+        if (caption.isEmpty())
+            return 0;
+        // A tool button's size hint is its icon, caption and the style's frame around them, plus a
+        // blank either side of the caption that nothing is drawn in.
+        const int blanks = 2 * button->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        return std::max(0, button->sizeHint().width() - blanks - button->width());
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        caption = group->title();
+        if (caption.isEmpty())
+            return 0;
+        const QFontMetrics metrics(group->font());
+        // The title starts a little way in from the frame and must end before the far side.
+        const int indent = group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, group);
+        return std::max(0, indent + metrics.horizontalAdvance(shownText(caption)) + indent - group->width());
+    }
+    return 0;
+}
+
+// Every caption of the window and its visible children that does not fit. A caption cut short
+// with an ellipsis passes when its tool tip holds the whole text.
+QStringList clippedCaptions(QWidget &window, const QString &where)
+{
+    QStringList clipped;
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        QString caption;
+        const int missing = missingWidth(widget, caption);
+        const QString name = where + QLatin1Char('/') +
+                             (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                             : widget->objectName());
+        if (caption.endsWith(Ellipsis)) {
+            const QString start = caption.chopped(1);
+            if (!widget->toolTip().startsWith(start) || widget->toolTip().size() <= start.size())
+                clipped << name + QStringLiteral(": \"%1\" is cut without its whole text in the tool tip").arg(caption);
+        }
+        if (missing > 0)
+            clipped << name + QStringLiteral(": \"%1\" needs %2 px more").arg(caption).arg(missing);
+    }
+    return clipped;
+}
+
+// The languages we ship, installed as the build installs them, with `language` chosen and the
+// update check on.
+bool installShippedLanguages(const QTemporaryDir &folder, const QString &language)
+{
     const QDir shipped(QStringLiteral(TARSIDO_SHIPPED_LANGUAGES));
     QDir().mkpath(folder.filePath(QStringLiteral("LANGUAGE")));
-    for (const QString &file : shipped.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(shipped.filePath(file), folder.filePath(QStringLiteral("LANGUAGE/") + file)));
+    for (const QString &file : shipped.entryList(QDir::Files)) {
+        if (!QFile::copy(shipped.filePath(file), folder.filePath(QStringLiteral("LANGUAGE/") + file)))
+            return false;
+    }
     ProgramSettings settings;
-    settings.LanguageName = QStringLiteral("Italiano");
+    settings.LanguageName = language;
     settings.enable_internet = true;
     settings.enable_update = true;
     SettingsFile::save(settings, folder.filePath(SettingsFile::FileName));
+    return true;
+}
+
+// Every window of the program, in every language we ship, with every page and every text the
+// windows can show; no caption may be cut.
+TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
+{
+    for (const char *language : Languages) {
+        SCOPED_TRACE(language);
+        QTemporaryDir folder;
+        ASSERT_TRUE(installShippedLanguages(folder, QString::fromLatin1(language)));
+
+        ScriptedPrompts prompts;
+        RecordingProgramRunner runner;
+        FakeHttpGet http;
+        http.reply(QStringLiteral("VER. 9.999"));
+        FakeEchoClient echo;
+        Services services{prompts, runner, echo, http};
+        ProgramState state(folder.path());
+        QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
+        state.openConfiguration(QStringLiteral("Plant"));
+        AppWindows windows(state, services);
+        ASSERT_EQ(state.settings.LanguageName, QString::fromLatin1(language));
+
+        QStringList clipped;
+        const auto check = [&](QWidget &window, const QString &where) {
+            window.setAttribute(Qt::WA_DontShowOnScreen);
+            window.show();
+            ASSERT_FALSE(window.grab().toImage().isNull()) << where.toStdString();
+            clipped += clippedCaptions(window, where);
+        };
+
+        TFTarsidoFirmWare &main = windows.main();
+        main.Timer_UpdateTimer();
+        check(main, QStringLiteral("main"));
+        main.hide();
+        check(windows.about(), QStringLiteral("about"));
+        windows.about().hide();
+        check(windows.newProject(), QStringLiteral("new configuration"));
+        windows.newProject().hide();
+        check(windows.openConf(), QStringLiteral("open configuration"));
+        windows.openConf().hide();
+
+        ASSERT_TRUE(windows.parGen().FormShow());
+        check(windows.parGen(), QStringLiteral("parameters"));
+        windows.parGen().hide();
+        ASSERT_TRUE(windows.snmpManagerAccess().FormShow());
+        check(windows.snmpManagerAccess(), QStringLiteral("snmp"));
+        windows.snmpManagerAccess().hide();
+
+        TFBootTCP &update = windows.bootTCP();
+        update.FormShow();
+        check(update, QStringLiteral("update page one"));
+        update.Esegui_Ping = true;
+        update.Btn_Next->click();
+        ASSERT_TRUE(update.onPageTwo());
+        check(update, QStringLiteral("update page two"));
+        update.hide();
+
+        TFSoftOptions &options = windows.softOptions();
+        for (QWidget *page : {options.TS_Language, options.TS_Con_Options, options.TS_Soft_Settings}) {
+            options.PC_Options->setCurrentWidget(page);
+            if (page == options.TS_Con_Options) {
+                http.reply(QStringLiteral("VER. 9.999"));
+                options.Btn_Check_UpdateClick();
+            }
+            check(options,
+                  QStringLiteral("options tab ") + options.PC_Options->tabText(options.PC_Options->currentIndex()));
+        }
+        // The shipped captions of the options dialog are shown whole, not cut.
+        for (PictureButton *button : {options.Btn_Check_Update, options.Btn_OK, options.Btn_Cancel})
+            EXPECT_EQ(button->text(), button->caption());
+        options.hide();
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsItsFlag)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(installShippedLanguages(folder, QStringLiteral("Italiano")));
 
     ScriptedPrompts prompts;
     RecordingProgramRunner runner;
     FakeHttpGet http;
-    http.reply(QStringLiteral("VER. 1.002"));
     FakeEchoClient echo;
     Services services{prompts, runner, echo, http};
     ProgramState state(folder.path());
@@ -54,11 +248,6 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
     TFTarsidoFirmWare &main = windows.main();
     EXPECT_EQ(state.catalog.languageFileVersion(), QStringLiteral("1.000"));
     EXPECT_EQ(main.L_Begin->text(), QStringLiteral("Inizio"));
-    main.Timer_UpdateTimer();
-    main.setAttribute(Qt::WA_DontShowOnScreen);
-    main.show();
-    expectDrawn(main, QStringLiteral("main-window-italiano"));
-    main.hide();
 
     TFSoftOptions &options = windows.softOptions();
     options.show();
@@ -74,13 +263,6 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
     }
     EXPECT_EQ(names, (QStringList{"Deutsch", "English", "Espanol", "Francais", "Italiano"}));
     EXPECT_EQ(options.L_Sel_Lang->text(), QStringLiteral("Lingua selezionata : Italiano"));
-    expectDrawn(options, QStringLiteral("options-language"));
-    options.PC_Options->setCurrentWidget(options.TS_Con_Options);
-    http.reply(QStringLiteral("VER. 1.000"));
-    options.Btn_Check_UpdateClick();
-    expectDrawn(options, QStringLiteral("options-connection"));
-    options.PC_Options->setCurrentWidget(options.TS_Soft_Settings);
-    expectDrawn(options, QStringLiteral("options-settings"));
     options.hide();
 }
 

@@ -3,6 +3,7 @@
 #include "app/PictureButton.h"
 #include "app/ProgramState.h"
 #include "app/UTarsidoFirmWare.h"
+#include "lang/Msg.h"
 #include "platform/ProgramRunner.h"
 #include "platform/Services.h"
 #include "snmp/GridTableModel.h"
@@ -496,6 +497,27 @@ TEST_F(SnmpManagerAccessTest, RowsBelowTheFirstRowWithoutAnAddressAreDroppedOnly
     ASSERT_TRUE(dialog->FormShow());
     EXPECT_EQ(cell(5, IpAddress), QString());
     EXPECT_EQ(cell(2, IpAddress), QStringLiteral("10.0.0.1"));
+}
+
+TEST_F(SnmpManagerAccessTest, TheDroppedRowsQuestionAndTheEmptyOidComeFromTheLanguage)
+{
+    // A translation may put the numbers in any order; a stray "%3" stays as written.
+    state.catalog.applyLanguageFile("STR " + QByteArray::number(Msg::RowsBelowNotSaved) +
+                                    " = Ab Zeile %2 geht verloren, Zeile %1 ist leer %3\r\n" + "STR " +
+                                    QByteArray::number(Msg::OidEmpty) + " = !! OID leer\r\n");
+    ASSERT_TRUE(dialog->FormShow());
+    dialog->show();
+    setValidRule(1);
+    setCell(3, IpAddress, QStringLiteral("10.0.0.3"));
+    prompts.expectQuestion(false);
+    dialog->Btn_OKClick();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Ab Zeile 3 geht verloren, Zeile 2 ist leer %3")});
+
+    setCell(2, IpAddress, QStringLiteral("10.0.0.2"));
+    prompts.expect(Kind::Error);
+    dialog->Btn_OKClick();
+    EXPECT_EQ(prompts.texts(Kind::Error), QStringList{QStringLiteral("Error row 2!! OID leer")});
+    dialog->hide();
 }
 
 TEST_F(SnmpManagerAccessTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
