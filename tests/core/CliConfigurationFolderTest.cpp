@@ -88,20 +88,23 @@ TEST_F(CliConfigurationFolderTest, ImageRefusesWhatCheckFaultsUnlessForced)
     writeSnmpManagerDocument(snmpPath(), {editorRow(), editorRow({{"Position", "300"}})});
     const CliRun check = runCliCommand(runCheckCommand, {folder()});
     ASSERT_EQ(check.exitCode, 1);
-    const QStringList faults = check.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(faults.size(), 2) << check.out.toStdString();
+    // The editors' faults come first; the byte map's findings after them are not the editors'.
+    const QStringList lines = check.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    ASSERT_TRUE(lines[1].startsWith(QLatin1String("Error row 2"))) << check.out.toStdString();
+    const QString faults = lines.mid(0, 2).join('\n') + '\n';
 
     const CliRun refused = runCliCommand(runImageCommand, {folder(), QStringLiteral("--output"), output()});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, QString());
-    EXPECT_TRUE(refused.err.startsWith(check.out)) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.startsWith(faults)) << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(output()));
 
     const CliRun forced =
         runCliCommand(runImageCommand, {folder(), QStringLiteral("--output"), output(), QStringLiteral("--force")});
     EXPECT_EQ(forced.exitCode, 0);
-    EXPECT_EQ(forced.err, check.out) << "the faults are still shown";
+    EXPECT_EQ(forced.err, faults) << "the faults are still shown";
     EXPECT_EQ(readFileBytes(output()).size(), 67584);
 }
 

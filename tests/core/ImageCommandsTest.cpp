@@ -293,7 +293,7 @@ TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
 TEST_F(ImageCommandsTest, dumpReportsImagesThatBreakTheFormat)
 {
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
-    ASSERT_EQ(runCliCommand(runImageCommand, {folder()}).exitCode, 0);
+    ASSERT_EQ(runCliCommand(runImageCommand, {folder(), QStringLiteral("--allow-missing")}).exitCode, 0);
     const QByteArray good = readFileBytes(bankPath());
     ASSERT_EQ(good.size(), 67584);
     const auto changed = [&](int offset, const QByteArray &piece) {

@@ -143,7 +143,7 @@ TEST(LanguageFile, EntriesTheFileDoesNotSetStayEnglish)
     catalog.Set_Default_Lang();
     catalog.applyLanguageFile(olderFile);
     ASSERT_EQ(catalog.count(), Msg::Count);
-    EXPECT_EQ(catalog.text(Msg::RowsBelowNotSaved - 1), QStringLiteral("Alt272"));
+    EXPECT_EQ(catalog.text(Msg::RowsBelowNotSaved - 1), QStringLiteral("Alt%1").arg(Msg::RowsBelowNotSaved - 1));
     for (int i = Msg::RowsBelowNotSaved; i < Msg::Count; ++i)
         EXPECT_EQ(catalog.text(i), defaultTexts()[i]) << "entry " << i;
 }

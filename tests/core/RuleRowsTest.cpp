@@ -84,7 +84,7 @@ TEST_P(RuleRowsEnable, EditorCheckCommandAndImageAgree)
     catalog.Set_Default_Lang();
     EXPECT_EQ(Controllo_dati(table, SnmpByteCounts(), catalog).has_value(), c.enabled) << "the editor's OK";
 
-    const CliRun run = runCliCommand(runCheckCommand, {folder.path()});
+    const CliRun run = runCliCommand(runCheckCommand, {folder.path(), QStringLiteral("--allow-missing")});
     EXPECT_EQ(run.exitCode, c.enabled ? 1 : 0) << run.out.toStdString();
 
     TDeviceParameters parameters;
@@ -108,7 +108,7 @@ TEST(RuleRows, EveryRowTheImageTakesIsChecked)
     rows.append(editorRow(
         {{QStringLiteral("IP_Address"), QStringLiteral("10.0.0.2")}, {QStringLiteral("OID"), QStringLiteral("1..3")}}));
     writeSnmpManagerDocument(snmpPath, rows);
-    const CliRun run = runCliCommand(runCheckCommand, {folder.path()});
+    const CliRun run = runCliCommand(runCheckCommand, {folder.path(), QStringLiteral("--allow-missing")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Error row 2"))) << run.out.toStdString();
 
