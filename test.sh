@@ -7,7 +7,11 @@ cd "$(dirname "$0")"
 
 ./scripts/deps.sh
 
-./scripts/build.sh build
+# The layers and the names first: they need no build and fail fast.
+python3 scripts/check_layers.py .
+find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
+
+./scripts/build.sh build -DTARSIDO_WERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 120
 
 ./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARSIDO_SANITIZE=ON -DTARSIDO_BUILD_BENCH=OFF

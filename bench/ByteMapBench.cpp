@@ -1,11 +1,11 @@
-#include "bytemap/ByteMapAnalysis.h"
-#include "bytemap/ByteMapView.h"
-#include "bytemap/ByteMapWindow.h"
-#include "bytemap/MappedRule.h"
-#include "lang/MessageCatalog.h"
-#include "snmp/GridTable.h"
-#include "snmp/SnmpByteCounts.h"
-#include "snmp/SnmpColumns.h"
+#include "core/bytemap/ByteMapAnalysis.h"
+#include "core/bytemap/MappedRule.h"
+#include "core/lang/MessageCatalog.h"
+#include "core/snmp/GridTable.h"
+#include "core/snmp/SnmpByteCounts.h"
+#include "core/snmp/SnmpColumns.h"
+#include "gui/bytemap/ByteMapView.h"
+#include "gui/bytemap/ByteMapWindow.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -52,7 +52,7 @@ void BM_ByteMapRedrawAfterOneEdit(benchmark::State &state)
 {
     GridTable table = fullTable();
     MessageCatalog catalog;
-    catalog.Set_Default_Lang();
+    catalog.useDefaultTexts();
     ByteMapWindow window(catalog, nullptr);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();

@@ -1,7 +1,7 @@
-#include "app/SettingsFile.h"
-#include "common/Errors.h"
-#include "params/ParGenDocument.h"
-#include "snmp/SnmpManagerDocument.h"
+#include "core/common/Errors.h"
+#include "core/params/ParGenDocument.h"
+#include "core/program/SettingsFile.h"
+#include "core/snmp/SnmpManagerDocument.h"
 #include "support/HostileXml.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "image/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -16,9 +16,9 @@ class FullConfiguration
 public:
     FullConfiguration()
     {
-        QFile parGen(parGenPath());
-        parGen.open(QIODevice::WriteOnly);
-        QXmlStreamWriter parGenXml(&parGen);
+        QFile parGenFile(parGenPath());
+        parGenFile.open(QIODevice::WriteOnly);
+        QXmlStreamWriter parGenXml(&parGenFile);
         parGenXml.writeStartElement(QStringLiteral("Par_Gen"));
         const char *const elements[][2] = {
             {"SNMP_Manager_IP1", "192"},     {"SNMP_Manager_IP2", "168"},
@@ -99,7 +99,7 @@ void BM_BuildImage512Rows(benchmark::State &state)
 {
     ConfigurationImage image;
     for (auto _ : state) {
-        image.Build_Image(configuration().parGenPath(), configuration().snmpPath());
+        image.buildImage(configuration().parGenPath(), configuration().snmpPath());
         benchmark::DoNotOptimize(image.buffer().constData());
     }
 }
@@ -121,7 +121,7 @@ void BM_BuildImageOverParsingRatio(benchmark::State &state)
         const qint64 start = processorNanoseconds();
         parseBoth();
         const qint64 parsed = processorNanoseconds();
-        image.Build_Image(configuration().parGenPath(), configuration().snmpPath());
+        image.buildImage(configuration().parGenPath(), configuration().snmpPath());
         buildNanoseconds += processorNanoseconds() - parsed;
         parseNanoseconds += parsed - start;
     }

@@ -1,5 +1,5 @@
-#include "lang/DefaultTexts.h"
-#include "lang/MessageCatalog.h"
+#include "core/lang/DefaultTexts.h"
+#include "core/lang/MessageCatalog.h"
 
 #include <QStringDecoder>
 #include <QStringList>
@@ -59,7 +59,7 @@ void BM_ReadCompleteLanguageFile(benchmark::State &state)
 {
     MessageCatalog catalog;
     const auto load = [&catalog] {
-        catalog.Set_Default_Lang();
+        catalog.useDefaultTexts();
         catalog.applyLanguageFile(languageFile());
         benchmark::DoNotOptimize(catalog.texts());
     };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/EchoClient.h"
-#include "platform/HttpGet.h"
-#include "platform/ProgramRunner.h"
-#include "platform/Prompts.h"
-#include "platform/Services.h"
+#include "core/seams/EchoClient.h"
+#include "core/seams/HttpGet.h"
+#include "core/seams/ProgramRunner.h"
+#include "core/seams/Prompts.h"
+#include "core/seams/Services.h"
 
 // Seams that never reach a user, a program or the network, so benchmarks time our code alone.
 // Questions are answered with `questionAnswer`.
@@ -33,7 +33,7 @@ private:
     class IdleRunner : public ProgramRunner
     {
     public:
-        QString Start_Program(const QString &, const QStringList &, bool) override { return {}; }
+        QString startProgram(const QString &, const QStringList &, bool) override { return {}; }
     };
 
     class SilentEchoClient : public EchoClient

@@ -1,4 +1,4 @@
-#include "probe/NetSnmpProbe.h"
+#include "core/probe/NetSnmpProbe.h"
 #include "support/LocalSnmpAgent.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "OfflineServices.h"
-#include "app/ProgramState.h"
-#include "snmp/USNMPManagerAccess.h"
+#include "core/program/ProgramState.h"
+#include "gui/snmp/SnmpTableDialog.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-// Goals: opening the editor on a full table (FormShow, reading included) within 4 times what
+// Goals: opening the editor on a full table (prepareToShow, reading included) within 4 times what
 // QDomDocument alone needs to parse the same file, and checking plus saving it within 3 times.
 // The editor benchmarks report that ratio as the counter "x_dom_parse".
 
@@ -22,13 +22,13 @@ struct FullConfiguration
 {
     FullConfiguration() : state(programFolder.path())
     {
-        state.catalog.Set_Default_Lang();
+        state.catalog.useDefaultTexts();
         QDir().mkpath(state.configurationFolder(QStringLiteral("Bench")));
         state.openConfiguration(QStringLiteral("Bench"));
-        QFile parGen(state.ParGenPath);
-        parGen.open(QIODevice::WriteOnly);
-        parGen.write("<Par_Gen><PROFIBUS_Slave_NB_IN>200</PROFIBUS_Slave_NB_IN>"
-                     "<PROFIBUS_Slave_NB_OUT>244</PROFIBUS_Slave_NB_OUT></Par_Gen><!--SW_VERSION = 1.000-->");
+        QFile parGenFile(state.ParGenPath);
+        parGenFile.open(QIODevice::WriteOnly);
+        parGenFile.write("<Par_Gen><PROFIBUS_Slave_NB_IN>200</PROFIBUS_Slave_NB_IN>"
+                               "<PROFIBUS_Slave_NB_OUT>244</PROFIBUS_Slave_NB_OUT></Par_Gen><!--SW_VERSION = 1.000-->");
         QFile table(state.SnmpManagerPath);
         table.open(QIODevice::WriteOnly);
         table.write("<SNMP_Agent_Access>");
@@ -103,11 +103,11 @@ void BM_SnmpEditorFormShow512Rows(benchmark::State &state)
 {
     FullConfiguration &config = configuration();
     domParseSeconds();
-    TFSNMPManagerAccess dialog(config.state, config.services, nullptr);
+    SnmpTableDialog dialog(config.state, config.services, nullptr);
     Clock::duration measured{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        const bool opened = dialog.FormShow();
+        const bool opened = dialog.prepareToShow();
         measured += Clock::now() - start;
         benchmark::DoNotOptimize(opened);
     }
@@ -119,13 +119,13 @@ void BM_SnmpEditorValidateAndSave512Rows(benchmark::State &state)
 {
     FullConfiguration &config = configuration();
     domParseSeconds();
-    TFSNMPManagerAccess dialog(config.state, config.services, nullptr);
-    dialog.FormShow();
+    SnmpTableDialog dialog(config.state, config.services, nullptr);
+    dialog.prepareToShow();
     Clock::duration measured{};
     for (auto _ : state) {
         dialog.setResult(QDialog::Rejected);
         const auto start = Clock::now();
-        dialog.Btn_OKClick();
+        dialog.confirm();
         measured += Clock::now() - start;
         if (dialog.result() != QDialog::Accepted)
             state.SkipWithError("the table did not pass its checks or was not saved");

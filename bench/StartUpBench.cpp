@@ -1,8 +1,8 @@
 #include "OfflineServices.h"
-#include "app/AppWindows.h"
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
-#include "app/UTarsidoFirmWare.h"
+#include "core/program/ProgramState.h"
+#include "core/program/SettingsFile.h"
+#include "gui/main/AppWindows.h"
+#include "gui/main/MainWindow.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@ packages=(
     libcurl4-openssl-dev
     libsnmp-dev snmpd snmp
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format python3
     fonts-dejavu-core
     xvfb xauth
     desktop-file-utils

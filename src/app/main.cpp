@@ -1,11 +1,11 @@
-#include "app/AppWindows.h"
-#include "app/ProgramState.h"
-#include "app/UTarsidoFirmWare.h"
+#include "core/program/ProgramState.h"
+#include "core/seams/Services.h"
+#include "gui/main/AppWindows.h"
+#include "gui/main/MainWindow.h"
+#include "gui/widgets/MessageBoxPrompts.h"
 #include "platform/CurlHttpGet.h"
 #include "platform/IcmpEchoClient.h"
-#include "platform/MessageBoxPrompts.h"
 #include "platform/ProcessProgramRunner.h"
-#include "platform/Services.h"
 
 #include <QApplication>
 

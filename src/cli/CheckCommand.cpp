@@ -1,11 +1,11 @@
 #include "cli/CheckCommand.h"
 
-#include "bytemap/ByteMapAnalysis.h"
-#include "bytemap/ByteMapText.h"
 #include "cli/CliUsage.h"
 #include "cli/ConfigurationArguments.h"
-#include "common/Errors.h"
-#include "lang/MessageCatalog.h"
+#include "core/bytemap/ByteMapAnalysis.h"
+#include "core/bytemap/ByteMapText.h"
+#include "core/common/Errors.h"
+#include "core/lang/MessageCatalog.h"
 
 #include <QDir>
 
@@ -30,7 +30,7 @@ int runCheckCommand(CliContext &context)
         // The rules as the image builder takes them. The notes (unused bytes, shared sources) are
         // for the map; a check names what to mend.
         MessageCatalog catalog;
-        catalog.Set_Default_Lang();
+        catalog.useDefaultTexts();
         const ByteMapResult map =
             ByteMapAnalysis::analyseDocuments(QDir(folder).filePath(QStringLiteral("ParGen.xml")),
                                               QDir(folder).filePath(QStringLiteral("SNMP_Manager.xml")));

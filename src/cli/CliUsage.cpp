@@ -1,6 +1,6 @@
 #include "cli/CliUsage.h"
 
-#include "app/Product.h"
+#include "core/program/Product.h"
 
 namespace CliUsage {
 

@@ -1,8 +1,8 @@
 #include "cli/ConfigCommand.h"
 
-#include "common/Errors.h"
-#include "config/ConfigurationStore.h"
-#include "lang/MessageCatalog.h"
+#include "core/common/Errors.h"
+#include "core/config/ConfigurationStore.h"
+#include "core/lang/MessageCatalog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +31,7 @@ int operandCount(const QString &operation)
 int refused(ConfigurationStore::CreateResult result, const QString &name, CliContext &context)
 {
     MessageCatalog catalog;
-    catalog.Set_Default_Lang();
+    catalog.useDefaultTexts();
     context.err << catalog.text(ConfigurationStore::messageOf(result)) << ": " << name << '\n';
     return CliExit::Failed;
 }

@@ -1,13 +1,13 @@
 #include "cli/ConfigurationArguments.h"
 
 #include "cli/CliCommand.h"
-#include "lang/MessageCatalog.h"
-#include "params/ParGenDocument.h"
-#include "params/ParGenFields.h"
-#include "snmp/SnmpByteCounts.h"
-#include "snmp/SnmpColumns.h"
-#include "snmp/SnmpManagerDocument.h"
-#include "snmp/SnmpTableCheck.h"
+#include "core/lang/MessageCatalog.h"
+#include "core/params/ParGenDocument.h"
+#include "core/params/ParGenFields.h"
+#include "core/snmp/SnmpByteCounts.h"
+#include "core/snmp/SnmpColumns.h"
+#include "core/snmp/SnmpManagerDocument.h"
+#include "core/snmp/SnmpTableCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,10 +38,10 @@ std::optional<int> refuseUnusable(const QString &folder, bool allowMissing, QTex
 QStringList editorFaults(const QString &folder)
 {
     MessageCatalog catalog;
-    catalog.Set_Default_Lang();
+    catalog.useDefaultTexts();
     QStringList failures;
-    const ParGenDocument parGen = ParGenDocument::read(QDir(folder).filePath(QStringLiteral("ParGen.xml")));
-    if (const std::optional<int> entry = ParGenFields::fromDocument(parGen).firstFault())
+    const ParGenDocument parameters = ParGenDocument::read(QDir(folder).filePath(QStringLiteral("ParGen.xml")));
+    if (const std::optional<int> entry = ParGenFields::fromDocument(parameters).firstFault())
         failures.append(catalog.text(*entry));
 
     // The table as the editor holds it after opening: every row reset, then the document.
@@ -50,7 +50,7 @@ QStringList editorFaults(const QString &folder)
     const QVector<SnmpManagerDocument::Row> rows =
         SnmpManagerDocument::read(QDir(folder).filePath(QStringLiteral("SNMP_Manager.xml")));
     SnmpManagerDocument::loadInto(rows, table);
-    const SnmpByteCounts counts = SnmpByteCounts::fromParGen(parGen);
+    const SnmpByteCounts counts = SnmpByteCounts::fromParGen(parameters);
     // Every enabled row the device image takes is checked, also below a row without an IP
     // address, where a hand-edited document may still hold rules.
     const int last = int(rows.size());

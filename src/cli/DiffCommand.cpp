@@ -1,12 +1,12 @@
 #include "cli/DiffCommand.h"
 
-#include "common/Errors.h"
-#include "config/ConfigurationText.h"
-#include "image/ImageDecoder.h"
-#include "image/ImageFieldTexts.h"
-#include "image/ImageLayout.h"
-#include "lang/MessageCatalog.h"
-#include "snmp/SnmpColumns.h"
+#include "core/common/Errors.h"
+#include "core/config/ConfigurationText.h"
+#include "core/image/ImageDecoder.h"
+#include "core/image/ImageFieldTexts.h"
+#include "core/image/ImageLayout.h"
+#include "core/lang/MessageCatalog.h"
+#include "core/snmp/SnmpColumns.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +72,7 @@ int runDiffCommand(CliContext &context)
     try {
         if (folders) {
             MessageCatalog catalog;
-            catalog.Set_Default_Lang();
+            catalog.useDefaultTexts();
             differences = valueDifferences(folderValues(arguments[0], catalog), folderValues(arguments[1], catalog));
         } else {
             differences = valueDifferences(imageValues(arguments[0]), imageValues(arguments[1]));

@@ -1,12 +1,12 @@
 #include "cli/DumpCommand.h"
 
 #include "cli/CliUsage.h"
-#include "common/Errors.h"
-#include "common/RegularFile.h"
-#include "image/DeviceRecordLoader.h"
-#include "image/ImageDecoder.h"
-#include "image/ImageFieldTexts.h"
-#include "image/ImageLayout.h"
+#include "core/common/Errors.h"
+#include "core/common/RegularFile.h"
+#include "core/image/DeviceRecordLoader.h"
+#include "core/image/ImageDecoder.h"
+#include "core/image/ImageFieldTexts.h"
+#include "core/image/ImageLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,36 +43,36 @@ void printText(const QString &path, const DecodedImage &image, const QVector<Req
         out << "too short to hold an image\n";
         return;
     }
-    const TDeviceParameters &p = image.parameters;
-    const bool gatewayOff = p.SNMP_Manager_GAT == std::array<quint8, 4>{255, 255, 255, 255};
-    out << "ip address: " << dotted(p.SNMP_Manager_IP) << '\n'
-        << "subnet mask: " << dotted(p.SNMP_Manager_SM) << '\n'
-        << "gateway: " << dotted(p.SNMP_Manager_GAT) << (gatewayOff ? " (off)" : "") << '\n'
-        << "station name: " << printable(fieldText(p.Station_Name)) << '\n'
-        << "slave address: " << p.Slave_Address << '\n'
-        << "bytes in: " << p.Bytes_In << '\n'
-        << "bytes out: " << p.Bytes_Out << '\n'
+    const DeviceParameterBlock &p = image.parameters;
+    const bool gatewayOff = p.managerGateway == std::array<quint8, 4>{255, 255, 255, 255};
+    out << "ip address: " << dotted(p.managerAddress) << '\n'
+        << "subnet mask: " << dotted(p.managerSubnetMask) << '\n'
+        << "gateway: " << dotted(p.managerGateway) << (gatewayOff ? " (off)" : "") << '\n'
+        << "station name: " << printable(fieldText(p.stationName)) << '\n'
+        << "slave address: " << p.slaveAddress << '\n'
+        << "bytes in: " << p.inputBytes << '\n'
+        << "bytes out: " << p.outputBytes << '\n'
         << "records: " << p.SNMPRequestCount
         << (image.countOk() ? QString() : QStringLiteral(", WRONG, at most %1").arg(SNMPRequestCapacity)) << '\n';
     for (int i = 0; i < image.usedRecords(); ++i) {
-        const TSNMPRequest &r = image.requests[std::size_t(i)];
-        const QStringList triggers = triggerNames(r.Request_Flags);
+        const SnmpRequest &r = image.requests[std::size_t(i)];
+        const QStringList triggers = triggerNames(r.flags);
         out << "record " << i;
         if (const RequestSource *source = sourceOf(sources, i))
             out << ": row " << source->tableRow << ", mnemonic \"" << printable(source->mnemonic) << '"';
         out << '\n'
-            << "  agent address: " << dotted(r.Agent_Address) << '\n'
-            << "  version: " << versionText(r.Request_Flags) << '\n'
+            << "  agent address: " << dotted(r.agentAddress) << '\n'
+            << "  version: " << versionText(r.flags) << '\n'
             << "  community: " << printable(fieldText(r.Community)) << '\n'
             << "  oid: " << printable(fieldText(r.OID)) << '\n'
-            << "  type: " << typeText(r.Request_Flags) << '\n'
-            << "  mode: " << modeText(r.Request_Mode) << '\n'
+            << "  type: " << typeText(r.flags) << '\n'
+            << "  mode: " << modeText(r.requestMode) << '\n'
             << "  triggers: " << (triggers.isEmpty() ? QStringLiteral("none") : triggers.join(QStringLiteral(", ")))
             << '\n'
             << "  time: " << r.Time << '\n'
             << "  position: " << r.Position << '\n'
-            << "  bytes: " << r.Number_Bytes << '\n'
-            << "  conversion: " << conversionText(r.Convert_From) << '\n';
+            << "  bytes: " << r.numberOfBytes << '\n'
+            << "  conversion: " << conversionText(r.convertFrom) << '\n';
     }
     for (const QString &problem : image.formatProblems)
         out << "format: " << printable(problem) << '\n';
@@ -83,23 +83,23 @@ void printText(const QString &path, const DecodedImage &image, const QVector<Req
     out << '\n';
 }
 
-QJsonObject recordJson(int number, const TSNMPRequest &r, const RequestSource *source)
+QJsonObject recordJson(int number, const SnmpRequest &r, const RequestSource *source)
 {
     QJsonObject record{
         {QStringLiteral("record"), number},
-        {QStringLiteral("agentAddress"), dotted(r.Agent_Address)},
-        {QStringLiteral("version"), versionText(r.Request_Flags)},
+        {QStringLiteral("agentAddress"), dotted(r.agentAddress)},
+        {QStringLiteral("version"), versionText(r.flags)},
         {QStringLiteral("community"), fieldText(r.Community)},
         {QStringLiteral("oid"), fieldText(r.OID)},
-        {QStringLiteral("type"), typeText(r.Request_Flags)},
-        {QStringLiteral("mode"), modeText(r.Request_Mode)},
-        {QStringLiteral("onChange"), bool(r.Request_Flags & RequestFlag::OnChange)},
-        {QStringLiteral("onCommand"), bool(r.Request_Flags & RequestFlag::OnCommand)},
-        {QStringLiteral("onTimer"), bool(r.Request_Flags & RequestFlag::OnTimer)},
+        {QStringLiteral("type"), typeText(r.flags)},
+        {QStringLiteral("mode"), modeText(r.requestMode)},
+        {QStringLiteral("onChange"), bool(r.flags & RequestFlag::OnChange)},
+        {QStringLiteral("onCommand"), bool(r.flags & RequestFlag::OnCommand)},
+        {QStringLiteral("onTimer"), bool(r.flags & RequestFlag::OnTimer)},
         {QStringLiteral("time"), r.Time},
         {QStringLiteral("position"), r.Position},
-        {QStringLiteral("bytes"), r.Number_Bytes},
-        {QStringLiteral("conversion"), conversionText(r.Convert_From)},
+        {QStringLiteral("bytes"), r.numberOfBytes},
+        {QStringLiteral("conversion"), conversionText(r.convertFrom)},
     };
     if (source) {
         record.insert(QStringLiteral("tableRow"), source->tableRow);
@@ -118,15 +118,15 @@ void printJson(const QString &path, const DecodedImage &image, const QVector<Req
         {QStringLiteral("ok"), image.ok()},
     };
     if (image.complete) {
-        const TDeviceParameters &p = image.parameters;
+        const DeviceParameterBlock &p = image.parameters;
         result.insert(QStringLiteral("parameters"), QJsonObject{
-                                                        {QStringLiteral("ipAddress"), dotted(p.SNMP_Manager_IP)},
-                                                        {QStringLiteral("subnetMask"), dotted(p.SNMP_Manager_SM)},
-                                                        {QStringLiteral("gateway"), dotted(p.SNMP_Manager_GAT)},
-                                                        {QStringLiteral("stationName"), fieldText(p.Station_Name)},
-                                                        {QStringLiteral("slaveAddress"), p.Slave_Address},
-                                                        {QStringLiteral("bytesIn"), p.Bytes_In},
-                                                        {QStringLiteral("bytesOut"), p.Bytes_Out},
+                                                        {QStringLiteral("ipAddress"), dotted(p.managerAddress)},
+                                                        {QStringLiteral("subnetMask"), dotted(p.managerSubnetMask)},
+                                                        {QStringLiteral("gateway"), dotted(p.managerGateway)},
+                                                        {QStringLiteral("stationName"), fieldText(p.stationName)},
+                                                        {QStringLiteral("slaveAddress"), p.slaveAddress},
+                                                        {QStringLiteral("bytesIn"), p.inputBytes},
+                                                        {QStringLiteral("bytesOut"), p.outputBytes},
                                                     });
         QJsonArray records;
         for (int i = 0; i < image.usedRecords(); ++i)

@@ -1,7 +1,7 @@
 #include "cli/ExportCommand.h"
 
-#include "common/Errors.h"
-#include "config/ConfigurationText.h"
+#include "core/common/Errors.h"
+#include "core/config/ConfigurationText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "cli/GsdCommand.h"
 
 #include "cli/CliUsage.h"
-#include "common/Errors.h"
-#include "gsd/GsdByteCounts.h"
-#include "gsd/GsdFileAction.h"
-#include "gsd/GsdText.h"
-#include "lang/MessageCatalog.h"
-#include "lang/Msg.h"
+#include "core/common/Errors.h"
+#include "core/gsd/GsdByteCounts.h"
+#include "core/gsd/GsdFileAction.h"
+#include "core/gsd/GsdText.h"
+#include "core/lang/MessageCatalog.h"
+#include "core/lang/Msg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +30,7 @@ int runGsdCommand(CliContext &context)
     // The program refuses the GSD file without saved parameters, so there are no defaults to allow here.
     if (!QFileInfo(parGenPath).isFile()) {
         MessageCatalog catalog;
-        catalog.Set_Default_Lang();
+        catalog.useDefaultTexts();
         context.err << "no ParGen.xml in " << QDir::toNativeSeparators(arguments[0]) << ": "
                     << catalog.text(Msg::GsdNeedsParameters) << '\n';
         return CliExit::Usage;
@@ -46,7 +46,7 @@ int runGsdCommand(CliContext &context)
             context.err << QDir::toNativeSeparators(fileName) << " already exists; add --force to replace it\n";
             return CliExit::Failed;
         }
-        Write_GSD_Text(fileName, counts);
+        writeGsdText(fileName, counts);
     } catch (const TarsidoError &error) {
         context.err << error.text() << '\n';
         return CliExit::Failed;

@@ -2,8 +2,8 @@
 
 #include "cli/CliUsage.h"
 #include "cli/ConfigurationArguments.h"
-#include "common/Errors.h"
-#include "image/ConfigurationImage.h"
+#include "core/common/Errors.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <QDir>
 
@@ -48,9 +48,9 @@ int runImageCommand(CliContext &context)
             return CliExit::Failed;
         }
         const QDir configuration(folder);
-        image.Build_Image(configuration.filePath(QStringLiteral("ParGen.xml")),
-                          configuration.filePath(QStringLiteral("SNMP_Manager.xml")));
-        image.Save_Image(filePath);
+        image.buildImage(configuration.filePath(QStringLiteral("ParGen.xml")),
+                         configuration.filePath(QStringLiteral("SNMP_Manager.xml")));
+        image.saveImage(filePath);
     } catch (const TarsidoError &error) {
         context.err << error.text() << '\n';
         return CliExit::Failed;

@@ -2,11 +2,11 @@
 
 #include "cli/CliUsage.h"
 
-#include "common/Errors.h"
-#include "common/RegularFile.h"
-#include "common/TrimControl.h"
-#include "lang/LanguageFile.h"
-#include "lang/MessageCatalog.h"
+#include "core/common/Errors.h"
+#include "core/common/RegularFile.h"
+#include "core/common/TrimControl.h"
+#include "core/lang/LanguageFile.h"
+#include "core/lang/MessageCatalog.h"
 
 #include <QFile>
 #include <QSet>
@@ -75,7 +75,7 @@ int runLangCommand(CliContext &context)
     }
 
     MessageCatalog catalog;
-    catalog.Set_Default_Lang();
+    catalog.useDefaultTexts();
     catalog.applyLanguageFile(bytes);
     if (json)
         printJson(catalog, context.out);

@@ -1,10 +1,10 @@
 #include "cli/MapCommand.h"
 
-#include "bytemap/ByteMapAnalysis.h"
-#include "bytemap/ByteMapReport.h"
-#include "bytemap/ByteMapText.h"
-#include "common/Errors.h"
-#include "lang/MessageCatalog.h"
+#include "core/bytemap/ByteMapAnalysis.h"
+#include "core/bytemap/ByteMapReport.h"
+#include "core/bytemap/ByteMapText.h"
+#include "core/common/Errors.h"
+#include "core/lang/MessageCatalog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +36,7 @@ int runMapCommand(CliContext &context)
         context.out << ByteMapReport::json(map);
     } else {
         MessageCatalog catalog;
-        catalog.Set_Default_Lang();
+        catalog.useDefaultTexts();
         context.out << ByteMapReport::table(map);
         for (const ByteMapFinding &finding : map.findings)
             context.out << ByteMapText::finding(finding, catalog) << '\n';

@@ -1,7 +1,7 @@
 #include "cli/OidCommand.h"
 
-#include "probe/OidNames.h"
-#include "probe/OidText.h"
+#include "core/probe/OidNames.h"
+#include "core/probe/OidText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
 #include "cli/ProbeCommand.h"
 
-#include "common/DecimalText.h"
-#include "common/Errors.h"
-#include "lang/MessageCatalog.h"
-#include "lang/Msg.h"
-#include "probe/NetSnmpProbe.h"
-#include "probe/OidNames.h"
-#include "probe/ProbeRules.h"
-#include "probe/ProbeTexts.h"
-#include "snmp/SnmpColumns.h"
-#include "snmp/SnmpManagerDocument.h"
+#include "core/common/DecimalText.h"
+#include "core/common/Errors.h"
+#include "core/lang/MessageCatalog.h"
+#include "core/lang/Msg.h"
+#include "core/probe/NetSnmpProbe.h"
+#include "core/probe/OidNames.h"
+#include "core/probe/ProbeRules.h"
+#include "core/probe/ProbeTexts.h"
+#include "core/snmp/SnmpColumns.h"
+#include "core/snmp/SnmpManagerDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,7 +151,7 @@ int runProbeCommand(CliContext &context)
     }
 
     MessageCatalog catalog;
-    catalog.Set_Default_Lang();
+    catalog.useDefaultTexts();
     GridTable table = SnmpColumns::createTable();
     SnmpColumns::resetRows(table);
     try {

@@ -1,9 +1,9 @@
 #include "cli/ReportCommand.h"
 
-#include "common/Errors.h"
-#include "lang/MessageCatalog.h"
-#include "report/CommissioningReport.h"
-#include "report/ReportFile.h"
+#include "core/common/Errors.h"
+#include "core/lang/MessageCatalog.h"
+#include "core/report/CommissioningReport.h"
+#include "core/report/ReportFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,7 +31,7 @@ int runReportCommand(CliContext &context)
         return CliExit::Usage;
     }
     MessageCatalog catalog;
-    catalog.Set_Default_Lang();
+    catalog.useDefaultTexts();
     try {
         const QString name = QDir(QDir::cleanPath(folder.absoluteFilePath())).dirName();
         const CommissioningReport report =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EchoClient.h"
+#include "core/seams/EchoClient.h"
 
 #include <QElapsedTimer>
 

@@ -32,7 +32,7 @@ ProcessProgramRunner::ProcessProgramRunner(std::chrono::milliseconds limit) : m_
 {
 }
 
-QString ProcessProgramRunner::Start_Program(const QString &program, const QStringList &arguments, bool hidden)
+QString ProcessProgramRunner::startProgram(const QString &program, const QStringList &arguments, bool hidden)
 {
     const QByteArray programPath = QFile::encodeName(program);
     std::vector<QByteArray> encoded;

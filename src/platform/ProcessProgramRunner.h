@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgramRunner.h"
+#include "core/seams/ProgramRunner.h"
 
 #include <chrono>
 
@@ -14,7 +14,7 @@ public:
 
     explicit ProcessProgramRunner(std::chrono::milliseconds limit = DefaultLimit);
 
-    QString Start_Program(const QString &program, const QStringList &arguments, bool hidden) override;
+    QString startProgram(const QString &program, const QStringList &arguments, bool hidden) override;
 
 private:
     std::chrono::milliseconds m_limit;

@@ -1,5 +1,5 @@
-#include "common/Errors.h"
-#include "image/ConfigurationImage.h"
+#include "core/common/Errors.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const bool asParameters : {true, false}) {
         ConfigurationImage image;
         try {
-            image.Build_Image(asParameters ? documentPath : missingPath, asParameters ? missingPath : documentPath);
+            image.buildImage(asParameters ? documentPath : missingPath, asParameters ? missingPath : documentPath);
             if (image.bytes().size() != 67584)
                 std::abort();
         } catch (const TarsidoError &) {

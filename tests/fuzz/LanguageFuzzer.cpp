@@ -1,6 +1,5 @@
-#include "lang/Msg.h"
-#include "lang/MessageCatalog.h"
-#include "lang/Msg.h"
+#include "core/lang/MessageCatalog.h"
+#include "core/lang/Msg.h"
 
 #include <QByteArray>
 #include <cstdlib>
@@ -8,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     MessageCatalog catalog;
-    catalog.Set_Default_Lang();
+    catalog.useDefaultTexts();
     catalog.applyLanguageFile(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
     if (catalog.count() != Msg::Count)
         std::abort();

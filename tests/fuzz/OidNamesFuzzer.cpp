@@ -1,5 +1,5 @@
-#include "probe/OidNames.h"
-#include "probe/OidText.h"
+#include "core/probe/OidNames.h"
+#include "core/probe/OidText.h"
 
 #include <QString>
 #include <cstdlib>

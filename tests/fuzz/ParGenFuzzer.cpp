@@ -1,5 +1,5 @@
-#include "common/Errors.h"
-#include "params/ParGenDocument.h"
+#include "core/common/Errors.h"
+#include "core/params/ParGenDocument.h"
 
 #include <QBuffer>
 

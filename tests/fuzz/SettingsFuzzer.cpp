@@ -1,5 +1,5 @@
-#include "app/SettingsFile.h"
-#include "common/Errors.h"
+#include "core/common/Errors.h"
+#include "core/program/SettingsFile.h"
 
 #include <QBuffer>
 

@@ -1,7 +1,7 @@
-#include "common/Errors.h"
-#include "snmp/GridTable.h"
-#include "snmp/SnmpColumns.h"
-#include "snmp/SnmpManagerDocument.h"
+#include "core/common/Errors.h"
+#include "core/snmp/GridTable.h"
+#include "core/snmp/SnmpColumns.h"
+#include "core/snmp/SnmpManagerDocument.h"
 
 #include <QBuffer>
 

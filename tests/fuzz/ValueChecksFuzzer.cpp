@@ -1,5 +1,5 @@
-#include "snmp/ValueChecks.h"
-#include "update/ValidIp.h"
+#include "core/snmp/ValueChecks.h"
+#include "core/update/ValidIp.h"
 
 #include <QString>
 #include <cstdlib>
@@ -8,12 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const int oid = Check_OID(text);
+    const int oid = checkOid(text);
     if (oid < OidCheck::Valid || oid > OidCheck::EmptyOid)
         std::abort();
     quint8 b1 = 7, b2 = 7, b3 = 7, b4 = 7;
-    Str_To_IP(text, b1, b2, b3, b4);
+    parseIpAddress(text, b1, b2, b3, b4);
     QString ip1, ip2, ip3, ip4;
-    Valid_IP(text, ip1, ip2, ip3, ip4);
+    splitIpAddress(text, ip1, ip2, ip3, ip4);
     return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppWindows.h"
-#include "app/ProgramState.h"
-#include "app/UTarsidoFirmWare.h"
-#include "platform/Services.h"
+#include "core/program/ProgramState.h"
+#include "core/seams/Services.h"
+#include "gui/main/AppWindows.h"
+#include "gui/main/MainWindow.h"
 #include "support/FakeEchoClient.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
@@ -25,7 +25,7 @@ public:
         windows = std::make_unique<AppWindows>(state, services);
         return *windows;
     }
-    TFTarsidoFirmWare &main() { return windows->main(); }
+    MainWindow &main() { return windows->main(); }
     QString path(const QString &relative) const { return dir.filePath(relative); }
     QString projects() const { return state.ProjectsFolder; }
     void makeConfiguration(const QString &name) const { QDir().mkpath(state.configurationFolder(name)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "probe/SnmpProbe.h"
+#include "core/probe/SnmpProbe.h"
 
 #include <QMap>
 

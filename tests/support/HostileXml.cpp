@@ -1,6 +1,6 @@
 #include "support/HostileXml.h"
 
-#include "common/XmlFile.h"
+#include "core/common/XmlFile.h"
 
 namespace HostileXml {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HttpGet.h"
+#include "core/seams/HttpGet.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgramRunner.h"
+#include "core/seams/ProgramRunner.h"
 
 #include <QList>
 
@@ -18,7 +18,7 @@ public:
     void failWith(const QString &reason) { m_failure = reason; }
     const QList<Start> &starts() const { return m_starts; }
 
-    QString Start_Program(const QString &program, const QStringList &arguments, bool hidden) override
+    QString startProgram(const QString &program, const QStringList &arguments, bool hidden) override
     {
         m_starts.append({program, arguments, hidden});
         return m_failure;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Prompts.h"
+#include "core/seams/Prompts.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,22 +4,22 @@
 // CONFIGURATION_FOLDER holds the ParGen.xml and SNMP_Manager.xml the pictures show; the files
 // beside LANGUAGE_FILE (the other languages and the flags) are installed with it.
 
-#include "app/AppWindows.h"
-#include "app/ProgramState.h"
-#include "app/SettingsFile.h"
-#include "app/UAbout.h"
-#include "app/UTarsidoFirmWare.h"
-#include "config/UNew_Project.h"
-#include "config/UOpenConf.h"
-#include "lang/USoftOptions.h"
-#include "params/UParGen.h"
-#include "platform/EchoClient.h"
-#include "platform/HttpGet.h"
-#include "platform/ProgramRunner.h"
-#include "platform/Prompts.h"
-#include "platform/Services.h"
-#include "snmp/USNMPManagerAccess.h"
-#include "update/UBootTCP.h"
+#include "core/program/ProgramState.h"
+#include "core/program/SettingsFile.h"
+#include "core/seams/EchoClient.h"
+#include "core/seams/HttpGet.h"
+#include "core/seams/ProgramRunner.h"
+#include "core/seams/Prompts.h"
+#include "core/seams/Services.h"
+#include "gui/config/NewConfigurationDialog.h"
+#include "gui/config/OpenConfigurationDialog.h"
+#include "gui/lang/OptionsDialog.h"
+#include "gui/main/AboutDialog.h"
+#include "gui/main/AppWindows.h"
+#include "gui/main/MainWindow.h"
+#include "gui/params/ParametersDialog.h"
+#include "gui/snmp/SnmpTableDialog.h"
+#include "gui/update/UpdateDeviceDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,7 +80,7 @@ public:
 class NoProgramRunner : public ProgramRunner
 {
 public:
-    QString Start_Program(const QString &program, const QStringList &, bool) override
+    QString startProgram(const QString &program, const QStringList &, bool) override
     {
         std::fprintf(stderr, "unexpected start of %s\n", qPrintable(program));
         return QStringLiteral("not started while taking pictures");
@@ -146,8 +146,8 @@ int main(int argc, char *argv[])
         ok &= copyFiles(QFileInfo(languageFile).absolutePath(), state.LanguageFolder);
     state.settings.ActiveConfigurationName = configuration;
     state.settings.DeviceIpAddress = QStringLiteral("192.168.10.20");
-    state.settings.enable_internet = true;
-    state.settings.enable_update = true;
+    state.settings.internetEnabled = true;
+    state.settings.updateCheckEnabled = true;
     SettingsFile::save(state.settings, state.settingsFilePath());
 
     ReportingPrompts prompts;
@@ -162,34 +162,34 @@ int main(int argc, char *argv[])
         ok &= shoot(windows.main(), path("main-window"));
         windows.main().show();
 
-        TFNew_Project &newProject = windows.newProject();
-        ok &= shoot(newProject, path("new-configuration"),
-                    [&] { newProject.E_New_Proj->setText(QStringLiteral("Plant B")); });
-        ok &= shoot(windows.openConf(), path("open-configuration"));
+        NewConfigurationDialog &newConfigurationDialog = windows.newConfigurationDialog();
+        ok &= shoot(newConfigurationDialog, path("new-configuration"),
+                    [&] { newConfigurationDialog.m_nameEdit->setText(QStringLiteral("Plant B")); });
+        ok &= shoot(windows.openConfigurationDialog(), path("open-configuration"));
         ok &= shoot(windows.about(), path("about"));
 
-        TFParGen &parGen = windows.parGen();
-        ok &= parGen.FormShow();
-        ok &= shoot(parGen, path("communication-parameters"));
-        TFSNMPManagerAccess &snmp = windows.snmpManagerAccess();
-        ok &= snmp.FormShow();
+        ParametersDialog &parametersDialog = windows.parametersDialog();
+        ok &= parametersDialog.prepareToShow();
+        ok &= shoot(parametersDialog, path("communication-parameters"));
+        SnmpTableDialog &snmp = windows.snmpTableDialog();
+        ok &= snmp.prepareToShow();
         ok &= shoot(snmp, path("snmp-table"));
 
-        TFBootTCP &update = windows.bootTCP();
-        ok &= shoot(update, path("update-address"), [&] { update.LbButton1Click(); });
+        UpdateDeviceDialog &update = windows.updateDeviceDialog();
+        ok &= shoot(update, path("update-address"), [&] { update.pingDevice(); });
         ok &= shoot(update, path("update-options"), [&] {
-            update.LbButton1Click();
-            update.LbButton2Click();
+            update.pingDevice();
+            update.showOptionsPage();
         });
 
-        TFSoftOptions &options = windows.softOptions();
+        OptionsDialog &options = windows.optionsDialog();
         ok &= shoot(options, path("options-language"));
         ok &= shoot(options, path("options-connection"), [&] {
-            options.PC_Options->setCurrentWidget(options.TS_Con_Options);
-            options.Btn_Check_UpdateClick();
+            options.m_tabs->setCurrentWidget(options.m_connectionTab);
+            options.checkForUpdateNow();
         });
-        ok &= shoot(options, path("options-settings"),
-                    [&] { options.PC_Options->setCurrentWidget(options.TS_Soft_Settings); });
+        ok &=
+            shoot(options, path("options-settings"), [&] { options.m_tabs->setCurrentWidget(options.m_settingsTab); });
         windows.main().hide();
     };
     shootAll(QStringLiteral("english"));
@@ -197,8 +197,8 @@ int main(int argc, char *argv[])
     if (!languageFile.isEmpty()) {
         const QString language = QFileInfo(languageFile).completeBaseName();
         state.settings.LanguageName = language;
-        state.catalog.Load_Language(state.LanguageFolder, state.settings.LanguageName);
-        windows.Change_Language();
+        state.catalog.loadLanguage(state.LanguageFolder, state.settings.LanguageName);
+        windows.changeLanguage();
         shootAll(language.toLower());
     }
     return ok ? 0 : 1;

@@ -1,0 +1,56 @@
+#include "core/image/DeviceRecord.h"
+
+#include "core/image/ByteCursor.h"
+#include "core/image/ImageLayout.h"
+
+#include <QByteArray>
+
+namespace {
+
+QByteArray serialised(const SnmpRequest &request)
+{
+    QByteArray bytes(ImageLayout::RequestRecordSize, '\0');
+    visitRequestFields(request, ByteWriter(bytes.data(), bytes.size(), 0));
+    return bytes;
+}
+
+QByteArray serialised(const DeviceParameterBlock &parameters)
+{
+    QByteArray bytes(ImageLayout::ParameterBlockSize, '\0');
+    ByteWriter writer(bytes.data(), bytes.size(), 0);
+    visitParameterHead(parameters, writer);
+    visitParameterTail(parameters, writer);
+    return bytes;
+}
+
+} // namespace
+
+bool SnmpRequest::operator==(const SnmpRequest &other) const
+{
+    return serialised(*this) == serialised(other);
+}
+
+bool DeviceParameterBlock::operator==(const DeviceParameterBlock &other) const
+{
+    return serialised(*this) == serialised(other);
+}
+
+void setDefaultParameters(DeviceParameterBlock &p)
+{
+    p = DeviceParameterBlock();
+    p.Fixed01 = 125000;
+    p.Fixed03 = 9600;
+    p.Fixed04 = 8;
+    p.managerAddress = {192, 168, 2, 205};
+    p.managerSubnetMask = {255, 255, 255, 0};
+    p.managerGateway = {255, 255, 255, 255};
+    p.Fixed10 = 10000;
+    p.Fixed11 = {10001, 10001};
+    p.Fixed13 = 9600;
+    p.Fixed14 = 8;
+}
+
+void clearSnmpRequests(SnmpRequestTable &table)
+{
+    table.fill(SnmpRequest());
+}

@@ -1,0 +1,332 @@
+#include "gui/update/UpdateDeviceDialog.h"
+
+#include "core/lang/Msg.h"
+#include "core/program/ProgramState.h"
+#include "core/seams/EchoClient.h"
+#include "core/seams/ProgramRunner.h"
+#include "core/seams/Prompts.h"
+#include "core/seams/Services.h"
+#include "core/update/UpdateToolCall.h"
+#include "core/update/UpdateToolStart.h"
+#include "core/update/ValidIp.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/PictureButton.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+constexpr int EditWidth = 41;
+constexpr int EditHeight = 21;
+constexpr int ClientWidth = 350;
+constexpr int ClientHeight = 233;
+const QString DeviceCodeSuffix = QStringLiteral(" HD40213");
+
+QColor found()
+{
+    return QColor(0, 128, 0);
+}
+
+QColor notFound()
+{
+    return QColor(255, 0, 0);
+}
+} // namespace
+
+UpdateDeviceDialog::UpdateDeviceDialog(ProgramState &state, Services &services, QWidget *parent)
+    : TitledDialog(state, services, parent)
+{
+    layOut();
+    createWidgets();
+}
+
+void UpdateDeviceDialog::layOut()
+{
+    m_addressLabel = new QLabel(this);
+    m_addressLabel->move(16, 75);
+
+    QLineEdit **edits[] = {&m_addressEdit1, &m_addressEdit2, &m_addressEdit3, &m_addressEdit4};
+    const int editLefts[] = {35, 91, 147, 203};
+    for (int i = 0; i < 4; ++i) {
+        auto *edit = new QLineEdit(QStringLiteral("0"), this);
+        edit->setGeometry(editLefts[i], 97, EditWidth, EditHeight);
+        edit->installEventFilter(this);
+        *edits[i] = edit;
+    }
+    QLabel **dots[] = {&m_firstDot, &m_secondDot, &m_thirdDot};
+    const int dotLefts[] = {83, 139, 195};
+    for (int i = 0; i < 3; ++i) {
+        auto *dot = new QLabel(QStringLiteral("."), this);
+        dot->move(dotLefts[i], 105);
+        dot->adjustSize();
+        *dots[i] = dot;
+    }
+
+    m_pingLabel = new QLabel(this);
+    m_pingLabel->move(16, 136);
+    m_pingButton = new PictureButton(this, 35, 155, 110, 28);
+    m_pingButton->setIcon(QIcon(QStringLiteral(":/icons/ping.svg")));
+    connect(m_pingButton, &QToolButton::clicked, this, &UpdateDeviceDialog::pingDevice);
+    m_pingResultLabel = new QLabel(this);
+    m_pingResultLabel->move(151, 163);
+
+    m_cancelButton = new PictureButton(m_buttonBar, 16, 6, 110, 28);
+    m_cancelButton->setIcon(QIcon(QStringLiteral(":/icons/cancel.svg")));
+    connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
+    m_nextButton = new PictureButton(m_buttonBar, 134, 6, 110, 28);
+    m_nextButton->setIcon(QIcon(QStringLiteral(":/icons/next.svg")));
+    // Puts the picture right of the caption.
+    m_nextButton->setLayoutDirection(Qt::RightToLeft);
+    connect(m_nextButton, &QToolButton::clicked, this, &UpdateDeviceDialog::showOptionsPage);
+
+    m_optionsLabel = new QLabel(this);
+    m_optionsLabel->move(16, 75);
+    QCheckBox **boxes[] = {&m_firmwareCheck, &m_readFirmwareCheck, &m_configurationCheck, &m_readConfigurationCheck};
+    const QPoint boxPositions[] = {{36, 96}, {56, 119}, {36, 142}, {56, 165}};
+    for (int i = 0; i < 4; ++i) {
+        auto *box = new QCheckBox(this);
+        box->move(boxPositions[i]);
+        *boxes[i] = box;
+    }
+    m_updateButton = new PictureButton(m_buttonBar, 16, 6, 228, 28);
+    m_updateButton->setIcon(QIcon(QStringLiteral(":/icons/execute.svg")));
+    connect(m_updateButton, &QToolButton::clicked, this, &UpdateDeviceDialog::startUpdate);
+
+    m_missingFilesLabel = new QLabel(this);
+    m_missingFilesLabel->setTextFormat(Qt::PlainText);
+    m_missingFilesLabel->setWordWrap(true);
+    m_missingFilesLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+
+    showPage(false);
+}
+
+void UpdateDeviceDialog::createWidgets()
+{
+    setClientSize(ClientWidth, ClientHeight);
+    // Only here: later showings keep the options the user last chose.
+    for (QCheckBox *box : {m_firmwareCheck, m_readFirmwareCheck, m_configurationCheck, m_readConfigurationCheck})
+        box->setChecked(true);
+    retranslate();
+}
+
+void UpdateDeviceDialog::retranslate()
+{
+    setWindowTitle(text(57));
+    Look::setLabelText(m_subtitleLabel, text(57));
+    Look::setLabelText(m_pingLabel, text(59));
+    m_pingButton->setText(text(60));
+    m_cancelButton->setText(text(61));
+    m_nextButton->setText(text(62));
+    Look::setLabelText(m_optionsLabel, text(63));
+    QCheckBox *const boxes[] = {m_firmwareCheck, m_readFirmwareCheck, m_configurationCheck, m_readConfigurationCheck};
+    for (int i = 0; i < 4; ++i) {
+        QCheckBox *box = boxes[i];
+        box->setText(text(64 + i));
+        box->adjustSize();
+        box->setToolTip(text(99 + i));
+    }
+    m_updateButton->setText(text(68));
+    QLineEdit *const edits[] = {m_addressEdit1, m_addressEdit2, m_addressEdit3, m_addressEdit4};
+    for (int i = 0; i < 4; ++i)
+        edits[i]->setToolTip(text(92 + i));
+    m_pingButton->setHint(text(96));
+    m_cancelButton->setHint(text(97));
+    m_nextButton->setHint(text(98));
+    m_updateButton->setHint(text(103));
+    showMissingMakerFiles();
+}
+
+void UpdateDeviceDialog::showEvent(QShowEvent *event)
+{
+    TitledDialog::showEvent(event);
+    // A window brought back from the task bar is not opened anew.
+    if (!event->spontaneous())
+        prepareToShow();
+}
+
+void UpdateDeviceDialog::showPage(bool pageTwo)
+{
+    m_pageTwo = pageTwo;
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             m_addressLabel, m_addressEdit1, m_addressEdit2, m_addressEdit3, m_addressEdit4, m_firstDot, m_secondDot,
+             m_thirdDot, m_pingLabel, m_pingButton, m_pingResultLabel, m_cancelButton, m_nextButton})
+        widget->setVisible(!pageTwo);
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_optionsLabel, m_firmwareCheck, m_readFirmwareCheck, m_configurationCheck,
+                                          m_readConfigurationCheck, m_updateButton})
+        widget->setVisible(pageTwo);
+    showMissingMakerFiles();
+}
+
+// The dialog grows below the options by what the notice needs, and back when nothing is missing.
+void UpdateDeviceDialog::showMissingMakerFiles()
+{
+    const QString missing = m_pageTwo ? UpdateToolStart::missingMakerFiles(m_state) : QString();
+    m_missingFilesLabel->setText(missing);
+    m_missingFilesLabel->setVisible(!missing.isEmpty());
+    if (missing.isEmpty()) {
+        setClientSize(ClientWidth, ClientHeight);
+        return;
+    }
+    const int width = ClientWidth - 32;
+    const int height = m_missingFilesLabel->heightForWidth(width);
+    m_missingFilesLabel->setGeometry(16, 190, width, height);
+    setClientSize(ClientWidth, ClientHeight + height + 8);
+}
+
+void UpdateDeviceDialog::prepareToShow()
+{
+    showPage(false);
+    m_pingResultLabel->clear();
+    QString ip1, ip2, ip3, ip4;
+    const QString &address = m_state.settings.DeviceIpAddress;
+    if (!address.isEmpty() && splitIpAddress(address, ip1, ip2, ip3, ip4)) {
+        m_addressEdit1->setText(ip1);
+        m_addressEdit2->setText(ip2);
+        m_addressEdit3->setText(ip3);
+        m_addressEdit4->setText(ip4);
+    }
+    // Entry 58 ends with a blank and the suffix starts with one; both stay.
+    Look::setLabelText(m_addressLabel, text(58) + DeviceCodeSuffix);
+    m_pingSucceeded = false;
+}
+
+bool UpdateDeviceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (QLineEdit *edit : {m_addressEdit1, m_addressEdit2, m_addressEdit3, m_addressEdit4}) {
+            if (watched == edit)
+                return filterAddressKey(edit, static_cast<QKeyEvent *>(event));
+        }
+    }
+    return TitledDialog::eventFilter(watched, event);
+}
+
+bool UpdateDeviceDialog::filterAddressKey(QLineEdit *edit, QKeyEvent *event)
+{
+    if (event->text() != QLatin1String("."))
+        return false;
+    QLineEdit *next = edit == m_addressEdit1   ? m_addressEdit2
+                      : edit == m_addressEdit2 ? m_addressEdit3
+                      : edit == m_addressEdit3 ? m_addressEdit4
+                                               : nullptr;
+    if (next && next->isEnabled() && next->isVisibleTo(this))
+        next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+QString UpdateDeviceDialog::addressText() const
+{
+    return QStringList{m_addressEdit1->text(), m_addressEdit2->text(), m_addressEdit3->text(), m_addressEdit4->text()}
+        .join(QLatin1Char('.'));
+}
+
+UpdateOptions UpdateDeviceDialog::options() const
+{
+    UpdateOptions options;
+    options.firmware = m_firmwareCheck->isChecked();
+    options.readFirmware = m_readFirmwareCheck->isChecked();
+    options.configuration = m_configurationCheck->isChecked();
+    options.readConfiguration = m_readConfigurationCheck->isChecked();
+    return options;
+}
+
+void UpdateDeviceDialog::waitStep()
+{
+    QEventLoop loop;
+    QTimer::singleShot(PingWaitStep, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void UpdateDeviceDialog::showPingResult(int catalogIndex, const QColor &colour)
+{
+    QPalette palette = m_pingResultLabel->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_pingResultLabel->setPalette(palette);
+    Look::setLabelText(m_pingResultLabel, text(catalogIndex));
+}
+
+void UpdateDeviceDialog::pingDevice()
+{
+    // The waits below handle window messages, so the button can be pressed again during a run;
+    // that press belongs to the run already going on.
+    if (m_pingRunning)
+        return;
+    m_pingRunning = true;
+    m_pingSucceeded = false;
+    QElapsedTimer run;
+    run.start();
+    m_pingOutcome = 0;
+    try {
+        const QString host = addressText();
+        const QByteArray data = host.toUtf8();
+        EchoClient &echoClient = m_services.echoClient;
+        int replies = 0;
+        do {
+            QElapsedTimer request;
+            request.start();
+            echoClient.sendRequest(host, data);
+            // Each request is settled by its own reply event, so a device that stopped answering
+            // is not counted again on an earlier reply.
+            std::optional<int> reply;
+            do {
+                waitStep();
+                reply = echoClient.takeReply();
+            } while (!reply && request.elapsed() <= EchoClient::ReceiveTimeout.count());
+            handlePingReply(reply.value_or(0));
+            if (m_pingOutcome == 1)
+                ++replies;
+        } while (replies < 2 && run.elapsed() <= m_pingRunLimit.count());
+
+        m_pingSucceeded = m_pingOutcome == 1;
+        if (m_pingSucceeded)
+            showPingResult(69, found()); // "Device Found!"
+        else
+            showPingResult(70, notFound()); // "Device Not Found!"
+    } catch (const std::exception &) {
+        m_pingSucceeded = false;
+        showPingResult(71, notFound()); // "Error!!! Check the Ip Address"
+    }
+    m_pingRunning = false;
+}
+
+void UpdateDeviceDialog::handlePingReply(int bytesReceived)
+{
+    m_pingOutcome = bytesReceived > 0 ? 1 : 2;
+}
+
+void UpdateDeviceDialog::showOptionsPage()
+{
+    if (!m_pingSucceeded) {
+        m_services.prompts.error(text(72)); // "Device not found in network"
+        return;
+    }
+    showPage(true);
+    m_state.settings.DeviceIpAddress = addressText();
+}
+
+void UpdateDeviceDialog::startUpdate()
+{
+    const UpdateToolCall call = UpdateToolCall::make(m_state, addressText(), options());
+    const QString program = UpdateToolCall::programPath(m_state);
+    const std::optional<UpdateToolStart::Start> start = UpdateToolStart::forTool(program, call.arguments());
+    if (!start) {
+        m_services.prompts.failure(text(Msg::UpdateToolNeedsWine) + QLatin1Char('\n') +
+                                   QDir::toNativeSeparators(program));
+        return;
+    }
+    const QString failure = m_services.programRunner.startProgram(start->program, start->arguments, false);
+    showMissingMakerFiles();
+    if (!failure.isEmpty())
+        m_services.prompts.failure(QStringLiteral("The update tool %1 could not be started: %2").arg(program, failure));
+}

@@ -1,0 +1,318 @@
+#include "gui/AppHarness.h"
+#include "gui/ModalDriver.h"
+
+#include "core/program/Product.h"
+#include "gui/config/NewConfigurationDialog.h"
+#include "gui/config/OpenConfigurationDialog.h"
+#include "gui/widgets/PictureButton.h"
+#include "support/TestFiles.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Kind = ScriptedPrompts::Kind;
+
+void pressKey(QWidget *widget, int key, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i)
+        result.append(list->item(i)->text());
+    return result;
+}
+
+class NewProjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        program.start();
+        dialog().show();
+    }
+    void TearDown() override { dialog().hide(); }
+    NewConfigurationDialog &dialog() { return program.windows->newConfigurationDialog(); }
+    QStringList projectEntries() const
+    {
+        return QDir(program.projects()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    AppHarness program;
+};
+
+struct Trigger
+{
+    const char *name;
+    std::function<void(NewConfigurationDialog &)> run;
+};
+
+const Trigger triggers[] = {
+    {"OK button", [](NewConfigurationDialog &d) { d.m_okButton->click(); }},
+    {"Enter key", [](NewConfigurationDialog &d) { pressKey(d.m_nameEdit, Qt::Key_Return, "\r"); }},
+    {"keypad Enter", [](NewConfigurationDialog &d) { pressKey(d.m_nameEdit, Qt::Key_Enter, "\r"); }},
+};
+
+TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged)
+{
+    program.makeConfiguration("Plant");
+    writeFileBytes(program.projects() + "/notes", "plain file");
+    struct Case
+    {
+        QString name;
+        QString message;
+    } cases[] = {
+        {"", "Error! Name Project is not valid"},
+        {"Plant", "Error! Name project is not valid because directory already exists"},
+        {"pLANT", "Error! Name project is not valid because directory already exists"},
+        {".", "Error! Name project is not valid because directory already exists"},
+        {"..", "Error! Name project is not valid because directory already exists"},
+        {"notes", "Error! Name project is not valid"},
+        {"../escape", "Error! Name project is not valid"},
+        {"sub\\folder", "Error! Name project is not valid"},
+    };
+    const QStringList before = projectEntries();
+    for (const Trigger &trigger : triggers) {
+        for (const Case &c : cases) {
+            const std::string label = std::string(trigger.name) + " with \"" + c.name.toStdString() + "\"";
+            program.prompts.clear();
+            program.prompts.expect(Kind::Error);
+            dialog().m_nameEdit->setText(c.name);
+
+            trigger.run(dialog());
+
+            EXPECT_EQ(program.prompts.texts(), QStringList{c.message}) << label;
+            EXPECT_TRUE(dialog().isVisible()) << label;
+            EXPECT_EQ(dialog().result(), 0) << label;
+            EXPECT_EQ(dialog().m_nameEdit->text(), c.name) << label;
+            EXPECT_FALSE(program.state.hasOpenConfiguration()) << label;
+            EXPECT_EQ(program.state.settings.ActiveConfigurationName, "") << label;
+        }
+    }
+    EXPECT_EQ(projectEntries(), before);
+    EXPECT_FALSE(QFileInfo::exists(program.dir.path() + "/escape"));
+}
+
+TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesAndOpensTheConfiguration)
+{
+    for (const Trigger &trigger : triggers) {
+        const QString name = QStringLiteral(" Plant %1 ").arg(trigger.name);
+        dialog().show();
+        dialog().m_nameEdit->setText(name);
+
+        trigger.run(dialog());
+
+        EXPECT_FALSE(dialog().isVisible()) << trigger.name;
+        EXPECT_EQ(dialog().result(), QDialog::Accepted) << trigger.name;
+        const QString folder = program.projects() + "/" + name;
+        EXPECT_TRUE(QFileInfo(folder + "/bin").isDir()) << trigger.name;
+        EXPECT_EQ(program.state.settings.ActiveConfigurationName, name);
+        EXPECT_EQ(program.state.ActiveConfigurationFolder, folder);
+        EXPECT_EQ(program.state.ParGenPath, folder + "/ParGen.xml");
+        EXPECT_EQ(program.state.SnmpManagerPath, folder + "/SNMP_Manager.xml");
+    }
+    EXPECT_TRUE(program.prompts.shown().empty());
+}
+
+TEST_F(NewProjectTest, OtherKeysAreLeftToTheField)
+{
+    dialog().m_nameEdit->clear();
+    pressKey(dialog().m_nameEdit, Qt::Key_A, "a");
+    EXPECT_EQ(dialog().m_nameEdit->text(), "a");
+    EXPECT_TRUE(dialog().isVisible());
+}
+
+TEST_F(NewProjectTest, EveryShowingEmptiesTheFieldAndFocusesIt)
+{
+    dialog().m_nameEdit->setText("left over");
+    dialog().hide();
+    dialog().show();
+    EXPECT_EQ(dialog().m_nameEdit->text(), "");
+    EXPECT_EQ(dialog().focusWidget(), dialog().m_nameEdit);
+}
+
+TEST_F(NewProjectTest, LayoutAndTexts)
+{
+    EXPECT_EQ(dialog().size(), QSize(331, 162));
+    EXPECT_EQ(dialog().minimumSize(), dialog().maximumSize());
+    EXPECT_EQ(dialog().m_titleBar->geometry(), QRect(0, 0, 331, 69));
+    EXPECT_EQ(dialog().m_buttonBar->geometry(), QRect(0, 122, 331, 40));
+    EXPECT_EQ(dialog().m_captionLabel->pos(), QPoint(16, 70));
+    EXPECT_EQ(dialog().m_nameEdit->pos(), QPoint(16, 94));
+    EXPECT_EQ(dialog().m_nameEdit->width(), 297);
+    EXPECT_EQ(dialog().m_okButton->parentWidget(), dialog().m_buttonBar);
+    EXPECT_EQ(dialog().m_okButton->geometry(), QRect(85, 6, 110, 28));
+    EXPECT_EQ(dialog().m_cancelButton->geometry(), QRect(203, 6, 110, 28));
+
+    EXPECT_EQ(dialog().windowTitle(), "Create New Configuration");
+    EXPECT_EQ(dialog().m_productCodeLabel->text(), Product::Code);
+    EXPECT_EQ(dialog().m_subtitleLabel->text(), "Create New Configuration");
+    EXPECT_EQ(dialog().m_captionLabel->text(), "Name of the new Configuration");
+    EXPECT_EQ(dialog().m_okButton->text(), "OK");
+    EXPECT_EQ(dialog().m_cancelButton->text(), "Cancel");
+    EXPECT_EQ(dialog().m_nameEdit->toolTip(), "Insert here the name of new configuration");
+    EXPECT_FALSE(dialog().m_okButton->icon().isNull());
+    EXPECT_FALSE(dialog().m_cancelButton->icon().isNull());
+}
+
+class OpenConfTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { program.start(); }
+    void TearDown() override { dialog().hide(); }
+    OpenConfigurationDialog &dialog() { return program.windows->openConfigurationDialog(); }
+    void showAfresh()
+    {
+        dialog().hide();
+        dialog().show();
+    }
+    void openInState(const QString &name) { program.state.openConfiguration(name); }
+
+    AppHarness program;
+};
+
+TEST_F(OpenConfTest, ListsTheConfigurationFoldersOnly)
+{
+    for (const char *name : {"beta", "Alpha", ".hidden", "Gamma"})
+        program.makeConfiguration(name);
+    writeFileBytes(program.projects() + "/readme.txt", "a plain file");
+
+    showAfresh();
+
+    EXPECT_EQ(items(dialog().m_configurationList), (QStringList{"Alpha", "beta", "Gamma"}));
+    EXPECT_EQ(dialog().m_configurationNames, items(dialog().m_configurationList));
+}
+
+TEST_F(OpenConfTest, Preselection)
+{
+    for (const char *name : {"Alpha", "beta", "Gamma"})
+        program.makeConfiguration(name);
+    struct Case
+    {
+        const char *what;
+        QString openFolder; // empty: none open
+        int row;
+    } cases[] = {
+        {"none open: the first", "", 0},
+        {"the open one", program.projects() + "/Gamma", 2},
+        {"the open one, letters a to z in any case", program.projects() + "/BETA", 1},
+        {"renamed outside the program: the first", program.projects() + "/Delta", 0},
+    };
+    for (const Case &c : cases) {
+        program.state.ActiveConfigurationFolder = c.openFolder;
+        showAfresh();
+        EXPECT_EQ(dialog().m_configurationList->currentRow(), c.row) << c.what;
+        EXPECT_TRUE(dialog().m_configurationList->item(c.row)->isSelected()) << c.what;
+        EXPECT_EQ(dialog().m_chosenName, dialog().m_configurationList->item(c.row)->text()) << c.what;
+    }
+}
+
+TEST_F(OpenConfTest, EmptyStoreSelectsNothingAndOkReturnsAnEmptyName)
+{
+    openInState("Gone"); // its folder does not exist
+    dialog().m_chosenName = "stale";
+    showAfresh();
+    EXPECT_EQ(dialog().m_configurationList->count(), 0);
+    EXPECT_EQ(dialog().m_configurationList->currentRow(), -1);
+    EXPECT_EQ(dialog().m_chosenName, "");
+    dialog().m_okButton->click();
+    EXPECT_EQ(dialog().result(), QDialog::Accepted);
+    EXPECT_EQ(dialog().m_chosenName, "");
+}
+
+TEST_F(OpenConfTest, ClickAndKeyboardSelectionSetTheName)
+{
+    for (const char *name : {"Alpha", "beta", "Gamma"})
+        program.makeConfiguration(name);
+    showAfresh();
+    dialog().m_configurationList->setCurrentRow(2);
+    EXPECT_EQ(dialog().m_chosenName, "Gamma");
+    dialog().m_configurationList->setFocus();
+    pressKey(dialog().m_configurationList, Qt::Key_Up);
+    EXPECT_EQ(dialog().m_chosenName, "beta");
+    dialog().m_cancelButton->click();
+    EXPECT_EQ(dialog().result(), QDialog::Rejected);
+}
+
+TEST_F(OpenConfTest, EveryShowingReadsTheFoldersAgain)
+{
+    program.makeConfiguration("Alpha");
+    showAfresh();
+    EXPECT_EQ(items(dialog().m_configurationList), QStringList{"Alpha"});
+    program.makeConfiguration("Beta");
+    ASSERT_TRUE(QDir(program.projects() + "/Alpha").removeRecursively());
+    showAfresh();
+    EXPECT_EQ(items(dialog().m_configurationList), QStringList{"Beta"});
+    EXPECT_EQ(dialog().m_chosenName, "Beta");
+}
+
+TEST_F(OpenConfTest, LayoutTextsAndTheListGrowingWithTheWindow)
+{
+    showAfresh();
+    EXPECT_EQ(dialog().size(), QSize(377, 351));
+    EXPECT_LT(dialog().minimumWidth(), 377);
+    EXPECT_GT(dialog().maximumWidth(), 377); // sizeable
+    EXPECT_EQ(dialog().m_titleBar->geometry(), QRect(0, 0, 377, 69));
+    EXPECT_EQ(dialog().m_buttonBar->geometry(), QRect(0, 311, 377, 40));
+    EXPECT_EQ(dialog().m_captionLabel->pos(), QPoint(16, 70));
+    EXPECT_EQ(dialog().m_configurationList->pos(), QPoint(16, 94));
+    EXPECT_EQ(dialog().m_okButton->size(), QSize(110, 28));
+    EXPECT_EQ(dialog().m_cancelButton->size(), QSize(110, 28));
+    EXPECT_EQ(dialog().m_configurationList->selectionMode(), QAbstractItemView::SingleSelection);
+
+    const QRect list = dialog().m_configurationList->geometry();
+    const int okFromRight = 377 - dialog().m_okButton->x();
+    const int cancelFromRight = 377 - dialog().m_cancelButton->x();
+    EXPECT_LT(dialog().m_okButton->geometry().right(), dialog().m_cancelButton->x());
+    dialog().resize(520, 480);
+    EXPECT_EQ(dialog().m_configurationList->pos(), QPoint(16, 94));
+    EXPECT_EQ(dialog().m_configurationList->width(), list.width() + 520 - 377);
+    EXPECT_EQ(dialog().m_configurationList->height(), list.height() + 480 - 351);
+    EXPECT_EQ(520 - dialog().m_okButton->x(), okFromRight);
+    EXPECT_EQ(520 - dialog().m_cancelButton->x(), cancelFromRight);
+    EXPECT_EQ(dialog().m_buttonBar->geometry(), QRect(0, 440, 520, 40));
+
+    EXPECT_EQ(dialog().windowTitle(), "Open Configuration");
+    EXPECT_EQ(dialog().m_productCodeLabel->text(), Product::Code);
+    EXPECT_EQ(dialog().m_subtitleLabel->text(), "Open an Existing Configuration");
+    EXPECT_EQ(dialog().m_captionLabel->text(), "List of Avaliable Configurations");
+    EXPECT_EQ(dialog().m_okButton->text(), "OK");
+    EXPECT_EQ(dialog().m_cancelButton->text(), "Cancel");
+    EXPECT_EQ(dialog().m_configurationList->toolTip(), "Select from this list the configuration to open");
+    EXPECT_FALSE(dialog().m_okButton->icon().isNull());
+}
+
+TEST(ConfigurationDialogs, TextsFollowALanguageChange)
+{
+    AppHarness program;
+    program.start();
+    writeFileBytes(program.state.LanguageFolder + "/Italiano.lng",
+                   "STR 25 = Nuova configurazione\r\nSTR 27 = Nome della nuova configurazione\r\n"
+                   "STR 35 = Configurazioni disponibili\r\nSTR 91 = Scegli la configurazione\r\n");
+    program.state.settings.LanguageName = "Italiano";
+    program.state.catalog.loadLanguage(program.state.LanguageFolder, program.state.settings.LanguageName);
+    program.windows->changeLanguage();
+
+    EXPECT_EQ(program.windows->newConfigurationDialog().windowTitle(), "Nuova configurazione");
+    EXPECT_EQ(program.windows->newConfigurationDialog().m_captionLabel->text(), "Nome della nuova configurazione");
+    EXPECT_EQ(program.windows->newConfigurationDialog().m_captionLabel->size(),
+              program.windows->newConfigurationDialog().m_captionLabel->sizeHint());
+    EXPECT_EQ(program.windows->openConfigurationDialog().m_captionLabel->text(), "Configurazioni disponibili");
+    EXPECT_EQ(program.windows->openConfigurationDialog().m_configurationList->toolTip(), "Scegli la configurazione");
+    EXPECT_EQ(program.windows->openConfigurationDialog().m_subtitleLabel->text(), "Open an Existing Configuration");
+}
+
+} // namespace

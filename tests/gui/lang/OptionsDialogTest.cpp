@@ -1,0 +1,541 @@
+#include "gui/lang/OptionsDialog.h"
+#include "core/lang/VersionCheck.h"
+#include "core/program/ProgramState.h"
+#include "core/program/SettingsFile.h"
+#include "core/seams/ProgramRunner.h"
+#include "core/seams/Services.h"
+#include "gui/config/NewConfigurationDialog.h"
+#include "gui/main/AppWindows.h"
+#include "gui/main/MainWindow.h"
+#include "gui/widgets/PictureButton.h"
+#include "support/FakeEchoClient.h"
+#include "support/RecordingProgramRunner.h"
+
+#include "support/HttpDoubles.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMap>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Kind = ScriptedPrompts::Kind;
+
+class OptionsDialogTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_windows)
+            dialog().hide();
+        m_windows.reset();
+    }
+
+    QString languageFolder() const { return m_folder.path() + QStringLiteral("/LANGUAGE"); }
+
+    void writeLanguage(const QString &fileName, const QMap<int, QString> &entries = {})
+    {
+        QByteArray bytes = "\xEF\xBB\xBF";
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            bytes += QStringLiteral("STR %1 = \u00B6%2\u00B6\r\n").arg(it.key()).arg(it.value()).toUtf8();
+        writeFileBytes(languageFolder() + QLatin1Char('/') + fileName, bytes);
+    }
+
+    void writeSettings(const ProgramSettings &settings)
+    {
+        SettingsFile::save(settings, m_folder.path() + QLatin1Char('/') + SettingsFile::FileName);
+    }
+
+    ProgramSettings storedSettings() const
+    {
+        return SettingsFile::read(m_folder.path() + QLatin1Char('/') + SettingsFile::FileName);
+    }
+
+    bool settingsFileExists() const
+    {
+        return QFile::exists(m_folder.path() + QLatin1Char('/') + SettingsFile::FileName);
+    }
+
+    void start()
+    {
+        m_state = std::make_unique<ProgramState>(m_folder.path());
+        m_windows = std::make_unique<AppWindows>(*m_state, m_services);
+    }
+
+    // Shows the dialog without a modal loop, which runs prepareToShow as every opening does.
+    OptionsDialog &open()
+    {
+        dialog().show();
+        return dialog();
+    }
+
+    OptionsDialog &dialog() { return m_windows->optionsDialog(); }
+    MainWindow &mainWindow() { return m_windows->main(); }
+
+    // Opens the options from the main window's button as the user does; `inside` runs while the
+    // dialog is up and must end it. The dialog is rejected afterwards in any case, so no failed
+    // expectation can leave the test waiting on it.
+    void runOptions(const std::function<void(OptionsDialog &)> &inside)
+    {
+        QTimer::singleShot(0, &mainWindow(), [this, inside] {
+            inside(dialog());
+            if (dialog().isVisible())
+                dialog().reject();
+        });
+        mainWindow().buttonClicked(mainWindow().m_optionsButton);
+    }
+
+    QStringList slotNames()
+    {
+        QStringList names;
+        for (QLabel *label : dialog().m_languageNameLabels) {
+            if (label->isVisible())
+                names.append(label->text());
+        }
+        return names;
+    }
+
+    int slotOf(const QString &name)
+    {
+        for (int k = 0; k < LanguageList::SlotsPerPage; ++k) {
+            if (dialog().m_languageNameLabels[k]->isVisible() && dialog().m_languageNameLabels[k]->text() == name)
+                return k;
+        }
+        ADD_FAILURE() << name.toStdString() << " is not on the page";
+        return -1;
+    }
+
+    QTemporaryDir m_folder;
+    ScriptedPrompts m_prompts;
+    RecordingProgramRunner m_runner;
+    FakeHttpGet m_http;
+    FakeEchoClient m_echo;
+    Services m_services{m_prompts, m_runner, m_echo, m_http};
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<AppWindows> m_windows;
+};
+
+TEST_F(OptionsDialogTest, SevenLanguagesMakeTwoPages)
+{
+    const QStringList names = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf"};
+    for (const QString &name : names)
+        writeLanguage(name + QStringLiteral(".lng"));
+    start();
+    OptionsDialog &options = open();
+
+    EXPECT_EQ(options.m_languages.size(), 7);
+    EXPECT_EQ(slotNames(), names.mid(0, 6));
+    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 1 / 2"));
+    EXPECT_FALSE(options.m_previousButton->isVisible());
+    EXPECT_TRUE(options.m_nextButton->isVisible());
+
+    options.m_nextButton->click();
+    EXPECT_EQ(options.m_languagePage, 2);
+    EXPECT_EQ(slotNames(), QStringList{"Golf"});
+    EXPECT_TRUE(options.m_flagLabels[0]->isHidden() ||
+                options.m_flagLabels[0]->pixmap().isNull()); // no flag in the folder
+    for (int k = 1; k < 6; ++k)
+        EXPECT_FALSE(options.m_flagLabels[k]->isVisible() || options.m_languageNameLabels[k]->isVisible()) << k;
+    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 2 / 2"));
+    EXPECT_TRUE(options.m_previousButton->isVisible());
+    EXPECT_FALSE(options.m_nextButton->isVisible());
+
+    options.turnLanguagePage(options.m_nextButton); // past the last page: stays
+    EXPECT_EQ(options.m_languagePage, 2);
+    options.m_previousButton->click();
+    EXPECT_EQ(options.m_languagePage, 1);
+    EXPECT_EQ(slotNames(), names.mid(0, 6));
+}
+
+TEST_F(OptionsDialogTest, SixLanguagesMakeOnePageWithoutPageButtons)
+{
+    for (const char *name : {"A", "B", "C", "D", "E", "F"})
+        writeLanguage(QString::fromLatin1(name) + QStringLiteral(".lng"));
+    start();
+    OptionsDialog &options = open();
+    EXPECT_EQ(slotNames().size(), 6);
+    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 1 / 1"));
+    EXPECT_FALSE(options.m_previousButton->isVisible());
+    EXPECT_FALSE(options.m_nextButton->isVisible());
+}
+
+TEST_F(OptionsDialogTest, NoLanguageFileLeavesOnlyTheNextButton)
+{
+    start();
+    OptionsDialog &options = open();
+    EXPECT_TRUE(slotNames().isEmpty());
+    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 1 / 0"));
+    EXPECT_FALSE(options.m_previousButton->isVisible());
+    EXPECT_TRUE(options.m_nextButton->isVisible());
+    options.m_nextButton->click();
+    EXPECT_EQ(options.m_languagePage, 1);
+    options.chooseLanguage(0); // an empty slot asks nothing
+}
+
+TEST_F(OptionsDialogTest, ListsWritableLanguageFilesInCaseInsensitiveOrder)
+{
+    writeLanguage(QStringLiteral("english.lng"));
+    writeLanguage(QStringLiteral("Italiano.lng"));
+    writeLanguage(QStringLiteral("Deutsch.lng"));
+    writeLanguage(QStringLiteral("Francais.lng"));
+    writeLanguage(QStringLiteral("Shouting.LNG"));
+    writeLanguage(QStringLiteral("Notes.txt"));
+    QDir(languageFolder()).mkdir(QStringLiteral("Folder.lng"));
+    // Read-only by its mode bits, although root may still write it.
+    ASSERT_TRUE(QFile::setPermissions(languageFolder() + QStringLiteral("/Francais.lng"),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    start();
+    OptionsDialog &options = open();
+    EXPECT_EQ(options.m_languages, (QStringList{"Deutsch.lng", "english.lng", "Italiano.lng"}));
+    EXPECT_EQ(slotNames(), (QStringList{"Deutsch", "english", "Italiano"}));
+    EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
+}
+
+QImage flagImage(QColor cloth)
+{
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(QColor(248, 247, 237));
+    for (int y = 10; y < 38; ++y) {
+        for (int x = 4; x < 44; ++x)
+            image.setPixelColor(x, y, cloth);
+    }
+    return image;
+}
+
+TEST_F(OptionsDialogTest, ShowsTheLanguagesFlagElseTheDefaultFlagElseNoPicture)
+{
+    for (const char *name : {"Own", "Plain", "Broken"})
+        writeLanguage(QString::fromLatin1(name) + QStringLiteral(".lng"));
+    ASSERT_TRUE(flagImage(Qt::red).save(languageFolder() + QStringLiteral("/Own.bmp"), "BMP"));
+    ASSERT_TRUE(flagImage(Qt::blue).save(languageFolder() + QStringLiteral("/DefaultFlag.bmp"), "BMP"));
+    writeFileBytes(languageFolder() + QStringLiteral("/Broken.bmp"), "BM this is no bitmap");
+    start();
+    OptionsDialog &options = open();
+
+    const auto pictureOf = [&](const char *name) { return options.m_flagLabels[slotOf(QString::fromLatin1(name))]; };
+    ASSERT_TRUE(pictureOf("Own")->isVisible());
+    const QImage own = pictureOf("Own")->pixmap().toImage();
+    EXPECT_EQ(own.pixelColor(24, 24), QColor(Qt::red));
+    EXPECT_EQ(own.pixelColor(0, 47).alpha(), 0) << "the background is left out";
+    EXPECT_EQ(pictureOf("Plain")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::blue));
+    EXPECT_EQ(pictureOf("Broken")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::blue));
+
+    // Without the default picture a language without its own shows its name alone.
+    options.hide();
+    QFile::remove(languageFolder() + QStringLiteral("/DefaultFlag.bmp"));
+    open();
+    EXPECT_FALSE(pictureOf("Plain")->isVisible());
+    EXPECT_FALSE(pictureOf("Broken")->isVisible());
+    EXPECT_TRUE(options.m_languageNameLabels[slotOf(QStringLiteral("Plain"))]->isVisible());
+    EXPECT_TRUE(pictureOf("Own")->isVisible());
+}
+
+const QMap<int, QString> Italian = {
+    {0, QStringLiteral("Inizio")},
+    {25, QStringLiteral("Crea nuova configurazione")},
+    {38, QStringLiteral("Opzioni del software")},
+    {42, QStringLiteral("Lingua selezionata : ")},
+    {43, QStringLiteral("Pagina ")},
+    {54, QStringLiteral("Cambiare la lingua da ")},
+    {55, QStringLiteral(" a ")},
+};
+
+TEST_F(OptionsDialogTest, AnsweringNoChangesNothing)
+{
+    writeLanguage(QStringLiteral("English.lng"));
+    writeLanguage(QStringLiteral("Italiano.lng"), Italian);
+    start();
+    OptionsDialog &options = open();
+    m_prompts.expectQuestion(false);
+    options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
+
+    EXPECT_EQ(m_prompts.texts(Kind::Question),
+              QStringList{QStringLiteral("Do you want to change the Language from English to Italiano?")});
+    EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
+    EXPECT_EQ(m_state->text(0), QStringLiteral("Begin"));
+    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Begin"));
+    EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
+}
+
+TEST_F(OptionsDialogTest, YesSwitchesEveryWindowAtOnceButCancelKeepsTheStoredLanguage)
+{
+    writeLanguage(QStringLiteral("English.lng"));
+    writeLanguage(QStringLiteral("Italiano.lng"), Italian);
+    start();
+    m_prompts.expectQuestion(true);
+    runOptions([this](OptionsDialog &options) {
+        options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
+        EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio"));
+        EXPECT_EQ(m_windows->newConfigurationDialog().windowTitle(), QStringLiteral("Crea nuova configurazione"));
+        EXPECT_EQ(options.windowTitle(), QStringLiteral("Opzioni del software"));
+        EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Lingua selezionata : Italiano"));
+        // retranslate put the page line back to page 1 of 1, in the new language.
+        EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Pagina 1 / 1"));
+        EXPECT_EQ(options.m_languageNameLabels[slotOf(QStringLiteral("English"))]->text(), QStringLiteral("English"));
+        EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("English"));
+        options.m_cancelButton->click();
+    });
+
+    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio")) << "the pick holds for this run";
+    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("English"));
+    EXPECT_FALSE(settingsFileExists()) << "Cancel writes nothing";
+    mainWindow().close();
+    ASSERT_TRUE(settingsFileExists());
+    EXPECT_EQ(storedSettings().LanguageName, QStringLiteral("English"));
+
+    ProgramState nextState(m_folder.path());
+    AppWindows nextStart(nextState, m_services);
+    EXPECT_EQ(nextStart.main().m_introLabel->text(), QStringLiteral("Begin"));
+}
+
+TEST_F(OptionsDialogTest, OkKeepsThePickedLanguageForTheNextStart)
+{
+    writeLanguage(QStringLiteral("English.lng"));
+    writeLanguage(QStringLiteral("Italiano.lng"), Italian);
+    start();
+    m_prompts.expectQuestion(true);
+    runOptions([this](OptionsDialog &options) {
+        options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
+        options.m_okButton->click();
+    });
+    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("Italiano"));
+    EXPECT_EQ(storedSettings().LanguageName, QStringLiteral("Italiano"));
+
+    ProgramState nextState(m_folder.path());
+    AppWindows nextStart(nextState, m_services);
+    EXPECT_EQ(nextStart.main().m_introLabel->text(), QStringLiteral("Inizio"));
+}
+
+TEST_F(OptionsDialogTest, PickingALanguageWhoseFileIsGoneShowsEnglish)
+{
+    writeLanguage(QStringLiteral("Italiano.lng"), Italian);
+    writeLanguage(QStringLiteral("Deutsch.lng"), {{0, QStringLiteral("Anfang")}});
+    ProgramSettings settings;
+    settings.LanguageName = QStringLiteral("Italiano");
+    writeSettings(settings);
+    start();
+    OptionsDialog &options = open();
+    ASSERT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio"));
+    QFile::remove(languageFolder() + QStringLiteral("/Deutsch.lng"));
+    m_prompts.expectQuestion(true);
+    options.chooseLanguage(slotOf(QStringLiteral("Deutsch")));
+
+    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Begin"));
+    EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
+    EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
+    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("Italiano"));
+}
+
+TEST_F(OptionsDialogTest, ALanguageFileThatCannotBeReadKeepsTheLanguageInUse)
+{
+    writeLanguage(QStringLiteral("Italiano.lng"), Italian);
+    // A listed language file whose reading fails, even for root: reading /proc/self/mem at offset
+    // 0 gives an input/output error.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), languageFolder() + QStringLiteral("/Unreadable.lng")));
+    {
+        QFile probe(languageFolder() + QStringLiteral("/Unreadable.lng"));
+        if (!probe.open(QIODevice::ReadOnly) || (probe.readAll(), probe.error() == QFileDevice::NoError))
+            GTEST_SKIP() << "no file here fails to read";
+    }
+    ProgramSettings settings;
+    settings.LanguageName = QStringLiteral("Italiano");
+    writeSettings(settings);
+    start();
+    OptionsDialog &options = open();
+    m_prompts.expectQuestion(true).expect(Kind::Failure);
+    options.chooseLanguage(slotOf(QStringLiteral("Unreadable")));
+
+    ASSERT_EQ(m_prompts.texts(Kind::Failure).size(), 1);
+    EXPECT_TRUE(m_prompts.texts(Kind::Failure).first().contains(QStringLiteral("Unreadable.lng")));
+    EXPECT_EQ(options.m_languageInUse, QStringLiteral("Italiano"));
+    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio"));
+    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("Italiano"));
+}
+
+struct CheckBoxCase
+{
+    bool internet;
+    bool update;
+    bool updateEnabled;
+    bool checkButtonEnabled;
+};
+
+TEST_F(OptionsDialogTest, TheUpdateBoxAndTheCheckButtonFollowTheBoxesAbove)
+{
+    start();
+    OptionsDialog &options = open();
+    const CheckBoxCase cases[] = {
+        {false, false, false, false},
+        {false, true, false, false},
+        {true, false, true, false},
+        {true, true, true, true},
+    };
+    for (const CheckBoxCase &c : cases) {
+        options.m_internetCheck->setChecked(c.internet);
+        options.m_updateCheck->setChecked(c.update);
+        EXPECT_EQ(options.m_updateCheck->isEnabled(), c.updateEnabled) << c.internet << c.update;
+        EXPECT_EQ(options.m_checkUpdateButton->isEnabled(), c.checkButtonEnabled) << c.internet << c.update;
+        EXPECT_EQ(options.m_updateCheck->isChecked(), c.update) << "disabling keeps the check";
+    }
+}
+
+TEST_F(OptionsDialogTest, OpeningShowsTheStoredFlagsOnTheLanguageTab)
+{
+    ProgramSettings settings;
+    settings.internetEnabled = true;
+    settings.updateCheckEnabled = true;
+    settings.autoSizeOnDoubleClick = true;
+    writeSettings(settings);
+    start();
+    OptionsDialog &options = open();
+    EXPECT_EQ(options.m_tabs->currentWidget(), options.m_languageTab);
+    EXPECT_TRUE(options.m_internetCheck->isChecked());
+    EXPECT_TRUE(options.m_updateCheck->isChecked());
+    EXPECT_FALSE(options.m_jumpFieldTablesCheck->isChecked());
+    EXPECT_TRUE(options.m_autoSizeCheck->isChecked());
+    EXPECT_TRUE(options.m_checkUpdateButton->isEnabled());
+    EXPECT_TRUE(options.m_checkUpdateLink->isHidden());
+    EXPECT_EQ(options.m_tabs->tabText(0), QStringLiteral("Language"));
+    EXPECT_EQ(options.m_tabs->tabText(1), QStringLiteral("Connection Options"));
+    EXPECT_EQ(options.m_tabs->tabText(2), QStringLiteral("Software Settings"));
+}
+
+TEST_F(OptionsDialogTest, OkStoresTheFlagsAndSwitchesTheTimerOffWhenTheCheckIsOff)
+{
+    ProgramSettings settings;
+    settings.internetEnabled = true;
+    settings.updateCheckEnabled = true;
+    writeSettings(settings);
+    start();
+    ASSERT_TRUE(mainWindow().m_updateTimer.isActive());
+    runOptions([](OptionsDialog &options) {
+        options.m_updateCheck->setChecked(false);
+        options.m_jumpFieldTablesCheck->setChecked(true);
+        options.m_okButton->click();
+    });
+    EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
+    const ProgramSettings stored = storedSettings();
+    EXPECT_TRUE(stored.internetEnabled);
+    EXPECT_FALSE(stored.updateCheckEnabled);
+    EXPECT_TRUE(stored.jumpFieldTables);
+    EXPECT_FALSE(stored.autoSizeOnDoubleClick);
+    EXPECT_EQ(stored.LanguageName, QStringLiteral("English"));
+}
+
+TEST_F(OptionsDialogTest, OkStoresTheUpdateFlagEvenWhileItsBoxIsDisabled)
+{
+    start();
+    ASSERT_FALSE(mainWindow().m_updateTimer.isActive());
+    runOptions([](OptionsDialog &options) {
+        options.m_internetCheck->setChecked(true);
+        options.m_updateCheck->setChecked(true);
+        options.m_internetCheck->setChecked(false);
+        options.confirm();
+    });
+    EXPECT_FALSE(m_state->settings.internetEnabled);
+    EXPECT_TRUE(m_state->settings.updateCheckEnabled);
+    EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
+
+    runOptions([](OptionsDialog &options) {
+        options.m_internetCheck->setChecked(true);
+        options.confirm();
+    });
+    EXPECT_TRUE(mainWindow().m_updateTimer.isActive());
+    EXPECT_EQ(mainWindow().m_updateTimer.interval(), 60000);
+}
+
+TEST_F(OptionsDialogTest, CancelChangesNoSetting)
+{
+    start();
+    const ProgramSettings before = m_state->settings;
+    runOptions([](OptionsDialog &options) {
+        options.m_internetCheck->setChecked(true);
+        options.m_updateCheck->setChecked(true);
+        options.m_cancelButton->click();
+    });
+    EXPECT_TRUE(m_state->settings == before);
+    EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
+    EXPECT_FALSE(settingsFileExists());
+}
+
+TEST_F(OptionsDialogTest, CheckButtonShowsTheLinkOrNoUpdate)
+{
+    start();
+    OptionsDialog &options = open();
+    m_http.reply(QStringLiteral("VER. 1.002")).reply(QStringLiteral("VER. 1.000"));
+
+    options.checkForUpdateNow();
+    EXPECT_FALSE(options.m_checkUpdateLink->isHidden());
+    EXPECT_EQ(options.m_checkUpdateLink->textFormat(), Qt::RichText);
+    EXPECT_EQ(options.m_checkUpdateLink->text(), VersionCheck::downloadLinkCaption(m_state->text(52)));
+    m_prompts.expect(Kind::OpenUrl);
+    emit options.m_checkUpdateLink->linkActivated(VersionCheck::downloadPageUrl());
+    EXPECT_EQ(m_prompts.texts(Kind::OpenUrl), QStringList{VersionCheck::downloadPageUrl()});
+
+    options.checkForUpdateNow();
+    EXPECT_EQ(options.m_checkUpdateLink->textFormat(), Qt::PlainText);
+    EXPECT_EQ(options.m_checkUpdateLink->text(), QStringLiteral("No Update Available"));
+    EXPECT_FALSE(options.m_checkUpdateLink->isHidden());
+
+    options.hide();
+    open();
+    EXPECT_TRUE(options.m_checkUpdateLink->isHidden()) << "hidden whenever the dialog opens";
+}
+
+TEST_F(OptionsDialogTest, TheTimerChecksAndComesBackEveryTwoHoursWhateverTheOutcome)
+{
+    start();
+    MainWindow &main = mainWindow();
+    EXPECT_EQ(main.m_updateTimer.interval(), 60000);
+    m_http.reply(QStringLiteral("VER. 1.002")).fail();
+
+    main.checkForUpdate();
+    EXPECT_FALSE(main.m_updateLink->isHidden());
+    EXPECT_EQ(main.m_updateLink->text(),
+              VersionCheck::downloadLinkCaption(QStringLiteral("New Version Available. Click Here for more Details")));
+    EXPECT_TRUE(main.m_updateTimer.isActive());
+    EXPECT_EQ(main.m_updateTimer.interval(), 7200000);
+    m_prompts.expect(Kind::OpenUrl);
+    emit main.m_updateLink->linkActivated(VersionCheck::downloadPageUrl());
+    EXPECT_EQ(m_prompts.texts(Kind::OpenUrl), QStringList{VersionCheck::downloadPageUrl()});
+
+    main.checkForUpdate();
+    EXPECT_TRUE(main.m_updateLink->isHidden());
+    EXPECT_TRUE(main.m_updateTimer.isActive());
+    EXPECT_EQ(main.m_updateTimer.interval(), 7200000);
+    EXPECT_EQ(m_http.urls().size(), 2);
+}
+
+TEST_F(OptionsDialogTest, SwitchingTheCheckOnAgainKeepsARunningCountdown)
+{
+    ProgramSettings settings;
+    settings.internetEnabled = true;
+    settings.updateCheckEnabled = true;
+    writeSettings(settings);
+    start();
+    QTimer &timer = mainWindow().m_updateTimer;
+    ASSERT_TRUE(timer.isActive());
+    // A coarse timer may round its remaining time up; a precise one shows the countdown as it is.
+    timer.stop();
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start();
+    QThread::msleep(100);
+    mainWindow().applyUpdateTimer();
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_LE(timer.remainingTime(), 60000 - 90);
+}
+
+} // namespace

@@ -1,0 +1,388 @@
+#include "gui/AppHarness.h"
+#include "gui/ModalDriver.h"
+
+#include "core/program/Product.h"
+#include "core/program/SettingsFile.h"
+#include "gui/config/NewConfigurationDialog.h"
+#include "gui/config/OpenConfigurationDialog.h"
+#include "gui/lang/OptionsDialog.h"
+#include "gui/main/AboutDialog.h"
+#include "gui/main/MainWindow.h"
+#include "gui/params/ParametersDialog.h"
+#include "gui/snmp/SnmpTableDialog.h"
+#include "gui/update/UpdateDeviceDialog.h"
+#include "gui/widgets/PictureButton.h"
+#include "support/TestFiles.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ScriptedPrompts::Kind;
+
+const QString NoneLine1 = QStringLiteral("None Configuration Opened ");
+const QString NoneLine2 = QStringLiteral("Use Step1 to open or create new configuration");
+const QString OpenLine1 = QStringLiteral("Opened Configuration of the Converter : ");
+const QString ProjectNotValid = QStringLiteral("Error! Project not Valid");
+
+class MainWindowWorkflow : public ::testing::Test
+{
+protected:
+    MainWindow &main() { return program.windows->main(); }
+    PictureButton *stepButton(int step)
+    {
+        PictureButton *const buttons[] = {main().m_parametersButton, main().m_snmpTableButton, main().m_gsdButton,
+                                          main().m_updateDeviceButton};
+        return buttons[step - 2];
+    }
+    QStringList lines() { return {main().m_configurationCaption->text(), main().m_configurationNameLabel->text()}; }
+
+    // Creates a configuration through the new-configuration dialog, as the user would.
+    void createThroughDialog(const QString &name)
+    {
+        ModalDriver driver;
+        driver.expect([&](QDialog &dialog) {
+            auto &newConfigurationDialog = static_cast<NewConfigurationDialog &>(dialog);
+            newConfigurationDialog.m_nameEdit->setText(name);
+            newConfigurationDialog.confirm();
+        });
+        main().buttonClicked(main().m_newButton);
+        ASSERT_EQ(driver.opened().size(), 1u);
+        ASSERT_EQ(driver.opened().front(), &program.windows->newConfigurationDialog());
+        ASSERT_TRUE(driver.leftOpen().empty());
+    }
+
+    AppHarness program;
+};
+
+TEST_F(MainWindowWorkflow, StepOneAndTheTopButtonsWorkWithoutAConfiguration)
+{
+    program.start();
+    struct Case
+    {
+        PictureButton *button;
+        QDialog *dialog;
+    } cases[] = {
+        {main().m_newButton, &program.windows->newConfigurationDialog()},
+        {main().m_openButton, &program.windows->openConfigurationDialog()},
+        {main().m_aboutButton, &program.windows->about()},
+        {main().m_optionsButton, &program.windows->optionsDialog()},
+    };
+    for (const Case &c : cases) {
+        ModalDriver driver;
+        driver.expectAndCancel();
+        main().buttonClicked(c.button);
+        ASSERT_EQ(driver.opened().size(), 1u);
+        EXPECT_EQ(driver.opened().front(), c.dialog) << c.dialog->metaObject()->className();
+    }
+    EXPECT_TRUE(program.prompts.shown().empty());
+    EXPECT_EQ(lines(), (QStringList{NoneLine1, NoneLine2}));
+
+    // Steps 2 to 5 answer with entry 18 and open nothing.
+    ModalDriver nothingMayOpen;
+    for (int step = 2; step <= 5; ++step) {
+        program.prompts.expect(Kind::Error);
+        main().buttonClicked(stepButton(step));
+    }
+    EXPECT_TRUE(nothingMayOpen.opened().empty());
+    EXPECT_EQ(program.prompts.texts(), QStringList(4, ProjectNotValid));
+}
+
+TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
+{
+    program.start();
+    createThroughDialog("Plant A");
+
+    const QString folder = program.projects() + "/Plant A";
+    EXPECT_EQ(lines(), (QStringList{OpenLine1, "Plant A"}));
+    EXPECT_EQ(program.state.settings.ActiveConfigurationName, "Plant A");
+    EXPECT_EQ(program.state.ActiveConfigurationFolder, folder);
+    EXPECT_EQ(program.state.ParGenPath, folder + "/ParGen.xml");
+    EXPECT_EQ(program.state.SnmpManagerPath, folder + "/SNMP_Manager.xml");
+    EXPECT_TRUE(QFileInfo(folder + "/bin").isDir());
+
+    ModalDriver driver;
+    driver.expectAndCancel().expectAndCancel().expectAndCancel();
+    main().buttonClicked(main().m_parametersButton);
+    main().buttonClicked(main().m_snmpTableButton);
+    main().buttonClicked(main().m_updateDeviceButton);
+    ASSERT_EQ(driver.opened().size(), 3u);
+    EXPECT_EQ(driver.opened()[0], &program.windows->parametersDialog());
+    EXPECT_EQ(driver.opened()[1], &program.windows->snmpTableDialog());
+    EXPECT_EQ(driver.opened()[2], &program.windows->updateDeviceDialog());
+    EXPECT_TRUE(QFileInfo(folder + "/bin/bank.bin").isFile());
+    EXPECT_TRUE(program.prompts.shown().empty());
+
+    // The next showing of the open dialog preselects the new configuration, not the first one.
+    program.makeConfiguration("Alpha");
+    ModalDriver openDriver;
+    QString preselected;
+    openDriver.expect([&](QDialog &dialog) {
+        auto &open = static_cast<OpenConfigurationDialog &>(dialog);
+        ASSERT_EQ(open.m_configurationList->count(), 2);
+        preselected = open.m_configurationList->currentItem()->text();
+        EXPECT_EQ(open.m_chosenName, preselected);
+    });
+    main().buttonClicked(main().m_openButton);
+    EXPECT_EQ(preselected, "Plant A");
+}
+
+TEST_F(MainWindowWorkflow, ConfigurationLineShowsTheNameAsTyped)
+{
+    // Markup in a folder name is part of the name, not a format for the line.
+    program.start();
+    const QString name = QStringLiteral("<b>Plant <i>A");
+    createThroughDialog(name);
+    QLabel *line = main().m_configurationNameLabel;
+    ASSERT_EQ(line->text(), name);
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(name));
+}
+
+TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
+{
+    program.makeConfiguration("Plant A");
+    program.makeConfiguration("Other");
+    program.state.settings.ActiveConfigurationName = "Plant A";
+    SettingsFile::save(program.state.settings, program.state.settingsFilePath());
+    program.start();
+    const QStringList linesBefore = lines();
+    const QStringList stateBefore{program.state.settings.ActiveConfigurationName,
+                                  program.state.ActiveConfigurationFolder, program.state.ParGenPath,
+                                  program.state.SnmpManagerPath};
+    ASSERT_EQ(linesBefore, (QStringList{OpenLine1, "Plant A"}));
+
+    ModalDriver driver;
+    driver.expect([](QDialog &dialog) {
+        auto &newConfigurationDialog = static_cast<NewConfigurationDialog &>(dialog);
+        newConfigurationDialog.m_nameEdit->setText("Would be new");
+        newConfigurationDialog.m_cancelButton->click();
+    });
+    driver.expect([](QDialog &dialog) {
+        auto &open = static_cast<OpenConfigurationDialog &>(dialog);
+        open.m_configurationList->setCurrentRow(0); // "Other"
+        open.m_cancelButton->click();
+    });
+    main().buttonClicked(main().m_newButton);
+    main().buttonClicked(main().m_openButton);
+
+    ASSERT_EQ(driver.opened().size(), 2u);
+    EXPECT_TRUE(driver.leftOpen().empty());
+    EXPECT_EQ(lines(), linesBefore);
+    EXPECT_EQ((QStringList{program.state.settings.ActiveConfigurationName, program.state.ActiveConfigurationFolder,
+                           program.state.ParGenPath, program.state.SnmpManagerPath}),
+              stateBefore);
+    EXPECT_FALSE(QFileInfo::exists(program.projects() + "/Would be new"));
+}
+
+TEST_F(MainWindowWorkflow, OpeningAnotherConfigurationFromTheList)
+{
+    program.makeConfiguration("Plant A");
+    program.makeConfiguration("Plant B");
+    program.start();
+
+    ModalDriver driver;
+    driver.expect([](QDialog &dialog) {
+        auto &open = static_cast<OpenConfigurationDialog &>(dialog);
+        open.m_configurationList->setCurrentRow(1);
+        open.m_okButton->click();
+    });
+    main().buttonClicked(main().m_openButton);
+
+    EXPECT_EQ(lines(), (QStringList{OpenLine1, "Plant B"}));
+    EXPECT_EQ(program.state.ActiveConfigurationFolder, program.projects() + "/Plant B");
+    EXPECT_EQ(program.state.ParGenPath, program.projects() + "/Plant B/ParGen.xml");
+}
+
+TEST_F(MainWindowWorkflow, OkOnAnEmptyListClosesTheOpenConfiguration)
+{
+    program.makeConfiguration("Plant A");
+    program.state.settings.ActiveConfigurationName = "Plant A";
+    SettingsFile::save(program.state.settings, program.state.settingsFilePath());
+    program.start();
+    ASSERT_TRUE(program.state.hasOpenConfiguration());
+    // Removed outside the program while it runs.
+    ASSERT_TRUE(QDir(program.projects() + "/Plant A").removeRecursively());
+
+    ModalDriver driver;
+    driver.expect([](QDialog &dialog) {
+        auto &open = static_cast<OpenConfigurationDialog &>(dialog);
+        EXPECT_EQ(open.m_configurationList->count(), 0);
+        EXPECT_EQ(open.m_configurationList->currentRow(), -1);
+        open.m_okButton->click();
+    });
+    main().buttonClicked(main().m_openButton);
+
+    EXPECT_EQ(lines(), (QStringList{NoneLine1, NoneLine2}));
+    EXPECT_FALSE(program.state.hasOpenConfiguration());
+    EXPECT_EQ(program.state.settings.ActiveConfigurationName, "");
+    program.prompts.expect(Kind::Error);
+    main().buttonClicked(main().m_parametersButton);
+    EXPECT_EQ(program.prompts.texts(), QStringList{ProjectNotValid});
+}
+
+TEST_F(MainWindowWorkflow, CloseButtonWritesTheSettingsWithTheOpenConfiguration)
+{
+    program.start();
+    createThroughDialog("Plant A");
+    ASSERT_FALSE(QFileInfo::exists(program.state.settingsFilePath()));
+
+    main().buttonClicked(main().m_closeButton);
+
+    EXPECT_EQ(SettingsFile::read(program.state.settingsFilePath()).ActiveConfigurationName, "Plant A");
+}
+
+TEST_F(MainWindowWorkflow, OptionsWriteTheSettingsOnlyWhenConfirmed)
+{
+    program.start();
+    ModalDriver driver;
+    driver.expectAndCancel();
+    main().buttonClicked(main().m_optionsButton);
+    EXPECT_FALSE(QFileInfo::exists(program.state.settingsFilePath()));
+
+    driver.expect([](QDialog &dialog) { dialog.accept(); });
+    main().buttonClicked(main().m_optionsButton);
+    EXPECT_TRUE(QFileInfo::exists(program.state.settingsFilePath()));
+}
+
+TEST_F(MainWindowWorkflow, MakerLinkOpensTheHomePageThroughTheShell)
+{
+    program.start();
+    program.prompts.expect(Kind::OpenUrl);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(main().m_vendorLink, &press);
+    QApplication::sendEvent(main().m_vendorLink, &release);
+
+    ASSERT_EQ(program.prompts.texts(Kind::OpenUrl).size(), 1);
+    const QUrl url(program.prompts.texts(Kind::OpenUrl).front());
+    EXPECT_EQ(url.host(), Product::MakerHost);
+    EXPECT_EQ(url.path(), "/HOME/default.asp");
+    EXPECT_EQ(url.query(), "frompg=SW40213");
+    EXPECT_EQ(main().m_vendorLink->text(), Product::MakerHost);
+    EXPECT_EQ(main().m_vendorLink->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(MainWindowWorkflow, ControlsStandWhereTheLayoutPutsThem)
+{
+    program.start();
+    EXPECT_EQ(main().size(), QSize(694, 440));
+    EXPECT_EQ(main().height(), main().m_updateDeviceButton->y() + 152);
+    EXPECT_EQ(main().minimumSize(), main().maximumSize()); // fixed border
+    EXPECT_FALSE(main().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(main().windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    struct Box
+    {
+        QWidget *widget;
+        QRect geometry;
+    } boxes[] = {
+        {main().m_updateLink, {208, 19, 294, 17}},         {main().m_aboutButton, {516, 8, 50, 50}},
+        {main().m_optionsButton, {574, 8, 50, 50}},        {main().m_closeButton, {632, 8, 50, 50}},
+        {main().m_configurationFrame, {80, 70, 348, 36}},  {main().m_newButton, {80, 112, 170, 36}},
+        {main().m_openButton, {258, 112, 170, 36}},        {main().m_parametersButton, {80, 156, 170, 36}},
+        {main().m_snmpTableButton, {80, 200, 170, 36}},    {main().m_gsdButton, {80, 244, 170, 36}},
+        {main().m_updateDeviceButton, {80, 288, 170, 36}}, {main().m_bottomRule, {10, 339, 674, 1}},
+    };
+    for (const Box &box : boxes)
+        EXPECT_EQ(box.widget->geometry(), box.geometry) << box.widget->metaObject()->className();
+
+    struct Place
+    {
+        QLabel *label;
+        QPoint topLeft;
+        bool shown;
+    } places[] = {
+        {main().m_productCodeLabel, {16, 8}, true},
+        {main().m_subtitleLabel, {16, 42}, true},
+        {main().m_introLabel, {16, 84}, true},
+        {main().m_configurationCaption, {87, 75}, true},
+        {main().m_configurationNameLabel, {87, 88}, true},
+        {main().m_step1Label, {16, 128}, true},
+        {main().m_step2Label, {16, 172}, true},
+        {main().m_step3Label, {16, 216}, true},
+        {main().m_step4Label, {16, 260}, true},
+        {main().m_step5Label, {16, 304}, true},
+        {main().m_step6Label, {16, 348}, false},
+        {main().m_step7Label, {16, 392}, false},
+        {main().m_step8Label, {16, 436}, false},
+        {main().m_vendorLink, {565, 304}, true},
+    };
+    for (const Place &place : places) {
+        EXPECT_EQ(place.label->pos(), place.topLeft) << place.label->text().toStdString();
+        EXPECT_EQ(place.label->isVisibleTo(&main()), place.shown) << place.label->text().toStdString();
+        EXPECT_EQ(place.label->size(), place.label->sizeHint()) << place.label->text().toStdString();
+    }
+    EXPECT_FALSE(main().m_updateLink->isVisibleTo(&main()));
+    EXPECT_LE(main().m_vendorLink->geometry().right(), main().width());
+
+    EXPECT_EQ(main().palette().color(QPalette::Window), QColor(248, 247, 237));
+    EXPECT_EQ(main().font().pixelSize(), 11);
+    EXPECT_EQ(main().font().families().value(0), "Verdana");
+    EXPECT_EQ(main().m_productCodeLabel->font().pixelSize(), 32);
+    EXPECT_TRUE(main().m_step1Label->font().bold());
+    EXPECT_EQ(main().m_step1Label->palette().color(QPalette::WindowText),
+              main().m_productCodeLabel->palette().color(QPalette::WindowText));
+
+    EXPECT_EQ(main().m_updateTimer.interval(), 60000);
+    EXPECT_FALSE(main().m_updateTimer.isActive());
+}
+
+TEST_F(MainWindowWorkflow, CaptionsHintsAndPicturesOfTheButtons)
+{
+    program.start();
+    struct Text
+    {
+        PictureButton *button;
+        const char *caption;
+        const char *hint;
+    } english[] = {
+        {main().m_aboutButton, "", "Information"},
+        {main().m_optionsButton, "", "Options"},
+        {main().m_closeButton, "", "Close Configurator"},
+        {main().m_newButton, "New Configuration", "Create a new configuration for the device"},
+        {main().m_openButton, "Open Configuration", "Open an exists configuration"},
+        {main().m_parametersButton, "Set Communication", "Set the main parameters of Protocols"},
+        {main().m_snmpTableButton, "SNMP Manager", "Set rules for the SNMP Manager Protocol"},
+        {main().m_gsdButton, "PROFIBUS GSD", "Create the GSD File for the current configuration"},
+        {main().m_updateDeviceButton, "Update Device", "Update the actual Firmware and/or Configuration in the device"},
+    };
+    for (const Text &t : english) {
+        if (*t.caption) {
+            EXPECT_EQ(t.button->text(), t.caption);
+        }
+        EXPECT_EQ(t.button->toolTip(), t.hint);
+        EXPECT_FALSE(t.button->icon().isNull()) << t.hint;
+    }
+    EXPECT_EQ(main().m_introLabel->text(), "Begin");
+    EXPECT_EQ(main().m_step5Label->text(), "Step 5");
+    EXPECT_EQ(main().m_aboutButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(main().m_newButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+
+    writeFileBytes(program.state.LanguageFolder + "/Italiano.lng", "STR 0 = Inizio della configurazione\r\n");
+    program.state.settings.LanguageName = "Italiano";
+    program.state.catalog.loadLanguage(program.state.LanguageFolder, program.state.settings.LanguageName);
+    program.windows->changeLanguage();
+    EXPECT_EQ(main().m_introLabel->text(), "Inizio della configurazione");
+    EXPECT_EQ(main().m_introLabel->size(), main().m_introLabel->sizeHint());
+}
+
+TEST_F(MainWindowWorkflow, ShowingGivesTheFocusToTheParametersButton)
+{
+    program.start();
+    main().show();
+    EXPECT_EQ(main().focusWidget(), main().m_parametersButton);
+    main().hide();
+}
+
+} // namespace

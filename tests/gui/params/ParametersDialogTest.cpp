@@ -1,0 +1,615 @@
+#include "core/lang/Msg.h"
+#include "gui/AppHarness.h"
+#include "support/ConfigurationDocuments.h"
+#include "support/FakeEchoClient.h"
+#include "support/HttpDoubles.h"
+#include "support/RecordingProgramRunner.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+#include <QTest>
+
+#include "core/params/ParGenDocument.h"
+#include "core/params/ParGenFields.h"
+#include "core/program/ProgramState.h"
+#include "core/seams/ProgramRunner.h"
+#include "core/seams/Services.h"
+#include "gui/main/AppWindows.h"
+#include "gui/main/MainWindow.h"
+#include "gui/params/ParametersDialog.h"
+#include "gui/widgets/PictureButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+void typeKey(QWidget *target, const QString &text)
+{
+    const int key = text == QLatin1String(".") ? int(Qt::Key_Period) : int(text.at(0).toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+class ParametersDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        state.catalog.useDefaultTexts();
+        ASSERT_TRUE(QDir().mkpath(state.configurationFolder(QStringLiteral("Plant"))));
+        state.openConfiguration(QStringLiteral("Plant"));
+        dialog = std::make_unique<ParametersDialog>(state, services, nullptr);
+    }
+
+    // Opens the way the main window does, without the modal loop.
+    void open()
+    {
+        ASSERT_TRUE(dialog->prepareToShow());
+        dialog->show();
+    }
+
+    // The editor never starts a program.
+    void TearDown() override { EXPECT_TRUE(runner.starts().isEmpty()); }
+
+    QByteArray savedFile() const { return readFileBytes(state.ParGenPath); }
+
+    QTemporaryDir folder;
+    ProgramState state{folder.path()};
+    ScriptedPrompts prompts;
+    RecordingProgramRunner runner;
+    FakeEchoClient echo;
+    FakeHttpGet http;
+    Services services{prompts, runner, echo, http};
+    std::unique_ptr<ParametersDialog> dialog;
+};
+
+} // namespace
+
+TEST_F(ParametersDialogTest, ShowsTheDefaultsWithoutAFile)
+{
+    ASSERT_TRUE(dialog->prepareToShow());
+    ParametersDialog &d = *dialog;
+    const std::pair<QLineEdit *, const char *> expected[] = {
+        {d.m_managerAddressEdit1, "192"},
+        {d.m_managerAddressEdit2, "168"},
+        {d.m_managerAddressEdit3, "0"},
+        {d.m_managerAddressEdit4, "10"},
+        {d.m_subnetMaskEdit1, "255"},
+        {d.m_subnetMaskEdit2, "255"},
+        {d.m_subnetMaskEdit3, "255"},
+        {d.m_subnetMaskEdit4, "0"},
+        {d.m_gatewayEdit1, "192"},
+        {d.m_gatewayEdit2, "168"},
+        {d.m_gatewayEdit3, "0"},
+        {d.m_gatewayEdit4, "1"},
+        {d.m_stationNameEdit, "devicename1"},
+        {d.m_deviceIdEdit, "10"},
+        {d.m_inputBytesEdit, "244"},
+        {d.m_outputBytesEdit, "244"},
+    };
+    for (const auto &[edit, text] : expected)
+        EXPECT_EQ(edit->text().toStdString(), text);
+    EXPECT_FALSE(d.m_gatewayCheck->isChecked());
+    EXPECT_EQ(d.m_baudRateCombo->count(), 1);
+    EXPECT_EQ(d.m_baudRateCombo->itemText(0), "Auto Baudrate");
+    EXPECT_EQ(d.m_baudRateCombo->currentIndex(), 0);
+    EXPECT_FALSE(d.m_baudRateCombo->isEnabled());
+    EXPECT_EQ(d.m_stationNameEdit->maxLength(), 15);
+    EXPECT_FALSE(d.m_changed) << "filling the fields is not a change";
+    EXPECT_EQ(d.focusWidget(), d.m_managerAddressEdit1);
+    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+}
+
+TEST_F(ParametersDialogTest, ShowsTheFileAsItIs)
+{
+    writeFileBytes(state.ParGenPath, "<Par_Gen><SNMP_Manager_IP1>010</SNMP_Manager_IP1>"
+                                     "<SNMP_Manager_GAT2>ab</SNMP_Manager_GAT2>"
+                                     "<SNMP_Manager_EN_GAT>1</SNMP_Manager_EN_GAT>"
+                                     "<SNMP_Name_of_Station></SNMP_Name_of_Station>"
+                                     "<PROFIBUS_Slave_Baudrate>x</PROFIBUS_Slave_Baudrate></Par_Gen>");
+    open();
+    EXPECT_EQ(dialog->m_managerAddressEdit1->text(), "010");
+    EXPECT_EQ(dialog->m_managerAddressEdit2->text(), "168");
+    EXPECT_EQ(dialog->m_gatewayEdit2->text(), "ab");
+    EXPECT_TRUE(dialog->m_gatewayCheck->isChecked());
+    EXPECT_EQ(dialog->m_stationNameEdit->text(), "");
+    EXPECT_EQ(dialog->m_baudRateCombo->currentIndex(), 0);
+    EXPECT_FALSE(dialog->m_changed);
+}
+
+TEST_F(ParametersDialogTest, ControlsStandWhereTheyBelong)
+{
+    open();
+    ParametersDialog &d = *dialog;
+    const std::pair<QWidget *, QRect> expected[] = {
+        {d.m_snmpGroup, {8, 70, 296, 244}},           {d.m_managerAddressEdit1, {16, 43, 60, 21}},
+        {d.m_managerAddressEdit2, {82, 43, 60, 21}},  {d.m_managerAddressEdit3, {148, 43, 60, 21}},
+        {d.m_managerAddressEdit4, {214, 43, 60, 21}}, {d.m_subnetMaskEdit1, {16, 98, 60, 21}},
+        {d.m_subnetMaskEdit4, {214, 98, 60, 21}},     {d.m_gatewayEdit1, {16, 154, 60, 21}},
+        {d.m_gatewayEdit4, {214, 154, 60, 21}},       {d.m_stationNameEdit, {16, 208, 258, 21}},
+        {d.m_snmpCollapseButton, {280, 10, 11, 11}},  {d.m_snmpExpandButton, {280, 10, 11, 11}},
+        {d.m_profibusGroup, {8, 320, 296, 159}},      {d.m_deviceIdEdit, {84, 21, 192, 21}},
+        {d.m_baudRateCombo, {84, 55, 191, 21}},       {d.m_inputBytesEdit, {148, 89, 128, 21}},
+        {d.m_outputBytesEdit, {148, 123, 128, 21}},   {d.m_profibusCollapseButton, {280, 10, 11, 11}},
+        {d.m_okButton, {71, 492, 112, 28}},           {d.m_cancelButton, {192, 492, 112, 28}},
+    };
+    for (const auto &[widget, rect] : expected) {
+        EXPECT_EQ(widget->geometry(), rect)
+            << widget->metaObject()->className() << " at " << rect.x() << "," << rect.y();
+    }
+    const std::pair<QWidget *, QPoint> labels[] = {
+        {d.m_managerAddressLabel, {16, 24}}, {d.m_subnetMaskLabel, {16, 79}},   {d.m_gatewayCheck, {16, 134}},
+        {d.m_stationNameLabel, {16, 191}},   {d.m_deviceIdLabel, {16, 24}},     {d.m_baudRateLabel, {17, 58}},
+        {d.m_inputBytesLabel, {16, 92}},     {d.m_outputBytesLabel, {16, 126}},
+    };
+    for (const auto &[widget, position] : labels)
+        EXPECT_EQ(widget->pos(), position);
+    EXPECT_EQ(d.m_gatewayCheck->width(), 257);
+    EXPECT_EQ(d.size(), QSize(312, 533));
+    EXPECT_TRUE(d.m_snmpCollapseButton->isVisible());
+    EXPECT_FALSE(d.m_snmpExpandButton->isVisible());
+}
+
+namespace {
+struct Layout
+{
+    int profibusTop;
+    int profibusHeight;
+    int buttonTop;
+    int clientHeight;
+};
+} // namespace
+
+TEST_F(ParametersDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
+{
+    open();
+    ParametersDialog &d = *dialog;
+    auto expectLayout = [&](const Layout &layout, const char *when) {
+        EXPECT_EQ(d.m_profibusGroup->y(), layout.profibusTop) << when;
+        EXPECT_EQ(d.m_profibusGroup->height(), layout.profibusHeight) << when;
+        EXPECT_EQ(d.m_okButton->y(), layout.buttonTop) << when;
+        EXPECT_EQ(d.m_cancelButton->y(), layout.buttonTop) << when;
+        EXPECT_EQ(d.height(), layout.clientHeight) << when;
+        EXPECT_EQ(d.width(), 312) << when;
+    };
+    expectLayout({320, 159, 492, 533}, "both expanded");
+
+    d.m_snmpCollapseButton->click();
+    EXPECT_FALSE(d.m_snmpGroupExpanded);
+    EXPECT_EQ(d.m_snmpGroup->geometry(), QRect(8, 70, 296, 26));
+    EXPECT_FALSE(d.m_managerAddressLabel->isVisible());
+    EXPECT_FALSE(d.m_snmpCollapseButton->isVisible());
+    EXPECT_TRUE(d.m_snmpExpandButton->isVisible());
+    expectLayout({102, 159, 274, 315}, "SNMP collapsed");
+
+    // Closing and opening again keeps the state.
+    d.reject();
+    open();
+    EXPECT_FALSE(d.m_snmpGroupExpanded);
+    expectLayout({102, 159, 274, 315}, "SNMP collapsed, reopened");
+
+    d.m_profibusCollapseButton->click();
+    EXPECT_FALSE(d.m_profibusGroupExpanded);
+    EXPECT_FALSE(d.m_deviceIdLabel->isVisible());
+    EXPECT_FALSE(d.m_deviceIdEdit->isVisible());
+    EXPECT_TRUE(d.m_profibusExpandButton->isVisible());
+    expectLayout({102, 26, 141, 182}, "both collapsed");
+
+    d.m_snmpExpandButton->click();
+    EXPECT_TRUE(d.m_managerAddressLabel->isVisible());
+    EXPECT_EQ(d.m_snmpGroup->height(), 244);
+    expectLayout({320, 26, 359, 400}, "PROFIBUS collapsed");
+
+    d.m_profibusExpandButton->click();
+    EXPECT_TRUE(d.m_deviceIdEdit->isVisible());
+    EXPECT_TRUE(d.m_profibusCollapseButton->isVisible());
+    EXPECT_FALSE(d.m_profibusExpandButton->isVisible());
+    expectLayout({320, 159, 492, 533}, "both expanded again");
+    EXPECT_FALSE(d.m_changed) << "collapsing is not an edit";
+}
+
+TEST_F(ParametersDialogTest, TakesEveryTextFromTheCatalog)
+{
+    QByteArray language;
+    for (int i = 0; i < Msg::Count; ++i)
+        language += "STR " + QByteArray::number(i) + " = T" + QByteArray::number(i) + "\n";
+    state.catalog.applyLanguageFile(language);
+    dialog->retranslate();
+
+    ParametersDialog &d = *dialog;
+    auto tip = [](QWidget *widget) { return widget->toolTip(); };
+    const std::vector<std::pair<QString, int>> expected = {
+        {d.windowTitle(), 112},
+        {d.m_subtitleLabel->text(), 113},
+        {d.m_okButton->text(), 114},
+        {tip(d.m_okButton), 249},
+        {d.m_cancelButton->text(), 115},
+        {tip(d.m_cancelButton), 250},
+        {d.m_snmpGroup->title(), 116},
+        {d.m_managerAddressLabel->text(), 117},
+        {d.m_subnetMaskLabel->text(), 118},
+        {d.m_gatewayCheck->text(), 119},
+        {tip(d.m_gatewayCheck), 136},
+        {d.m_stationNameLabel->text(), 120},
+        {tip(d.m_snmpCollapseButton), 126},
+        {tip(d.m_profibusCollapseButton), 126},
+        {tip(d.m_snmpExpandButton), 127},
+        {tip(d.m_profibusExpandButton), 127},
+        {tip(d.m_managerAddressEdit1), 128},
+        {tip(d.m_managerAddressEdit4), 131},
+        {tip(d.m_subnetMaskEdit1), 132},
+        {tip(d.m_subnetMaskEdit4), 135},
+        {tip(d.m_gatewayEdit1), 137},
+        {tip(d.m_gatewayEdit4), 140},
+        {tip(d.m_stationNameEdit), 141},
+        {d.m_profibusGroup->title(), 251},
+        {d.m_deviceIdLabel->text(), 252},
+        {d.m_baudRateLabel->text(), 253},
+        {d.m_inputBytesLabel->text(), 254},
+        {d.m_outputBytesLabel->text(), 255},
+        {tip(d.m_deviceIdEdit), 256},
+        {tip(d.m_baudRateCombo), 257},
+        {tip(d.m_inputBytesEdit), 258},
+        {tip(d.m_outputBytesEdit), 259},
+    };
+    for (const auto &[shown, index] : expected)
+        EXPECT_EQ(shown, QStringLiteral("T%1").arg(index));
+    const std::array<QLineEdit *, 12> chain = d.dotChain();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(chain[i]->toolTip(), QStringLiteral("T%1").arg(128 + i));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(chain[8 + i]->toolTip(), QStringLiteral("T%1").arg(137 + i));
+    EXPECT_EQ(d.m_baudRateCombo->itemText(0), "Auto Baudrate") << "the baud-rate entry is not translated";
+}
+
+namespace {
+struct FaultCase
+{
+    const char *name;
+    std::function<void(ParametersDialog &)> edit;
+    int entry;
+};
+
+void PrintTo(const FaultCase &testCase, std::ostream *out)
+{
+    *out << testCase.name;
+}
+
+class ParGenFaultTest : public ParametersDialogTest, public ::testing::WithParamInterface<FaultCase>
+{
+};
+} // namespace
+
+// Each case shows exactly one error box (a second prompt would fail the test), writes nothing and
+// leaves the dialog open with what the user typed.
+TEST_P(ParGenFaultTest, OkShowsTheFirstFailureOnly)
+{
+    open();
+    GetParam().edit(*dialog);
+    const ParGenFields typed = dialog->fields();
+    prompts.expect(Kind::Error);
+    dialog->confirm();
+    EXPECT_EQ(prompts.texts(Kind::Error), QStringList{state.text(GetParam().entry)});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+    EXPECT_EQ(dialog->fields().documentValues(), typed.documentValues());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    validate, ParGenFaultTest,
+    ::testing::Values(FaultCase{"Ip1", [](ParametersDialog &d) { d.m_managerAddressEdit1->setText("256"); }, 156},
+                      FaultCase{"Ip4Empty", [](ParametersDialog &d) { d.m_managerAddressEdit4->setText(""); }, 159},
+                      FaultCase{"Mask2Letters", [](ParametersDialog &d) { d.m_subnetMaskEdit2->setText("x"); }, 161},
+                      FaultCase{"Gateway3WhileOn",
+                                [](ParametersDialog &d) {
+                                    d.m_gatewayCheck->setChecked(true);
+                                    d.m_gatewayEdit3->setText("300");
+                                },
+                                166},
+                      FaultCase{"StationAddress0", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("0"); }, 260},
+                      FaultCase{"StationAddress126", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("126"); },
+                                260},
+                      FaultCase{"BytesIn245", [](ParametersDialog &d) { d.m_inputBytesEdit->setText("245"); }, 261},
+                      FaultCase{"BytesOut245", [](ParametersDialog &d) { d.m_outputBytesEdit->setText("245"); }, 262},
+                      FaultCase{"TwoFields",
+                                [](ParametersDialog &d) {
+                                    d.m_outputBytesEdit->setText("999");
+                                    d.m_subnetMaskEdit4->setText("999");
+                                },
+                                163}),
+    [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
+{
+    open();
+    dialog->m_managerAddressEdit1->setText("010");
+    dialog->m_gatewayEdit1->setText("ab");
+    dialog->m_gatewayEdit4->setText("");
+    dialog->m_stationNameEdit->setText("");
+    dialog->m_outputBytesEdit->setText("0");
+    dialog->confirm();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+
+    const ParGenDocument saved = ParGenDocument::read(state.ParGenPath);
+    EXPECT_EQ(saved.text("SNMP_Manager_IP1"), QString("010"));
+    EXPECT_EQ(saved.text("SNMP_Manager_GAT1"), QString("ab")) << "the gateway is off, so it is not checked";
+    EXPECT_EQ(saved.text("SNMP_Manager_GAT4"), QString(""));
+    EXPECT_EQ(saved.text("SNMP_Manager_EN_GAT"), QString("0"));
+    EXPECT_EQ(saved.text("SNMP_Name_of_Station"), QString(""));
+    EXPECT_EQ(saved.text("PROFIBUS_Slave_Baudrate"), QString("0"));
+    EXPECT_EQ(saved.text("PROFIBUS_Slave_NB_OUT"), QString("0"));
+    EXPECT_TRUE(savedFile().startsWith("<Par_Gen><SNMP_Manager_IP1>010</SNMP_Manager_IP1>"));
+
+    open();
+    dialog->m_gatewayCheck->setChecked(true);
+    dialog->m_gatewayEdit1->setText("10");
+    dialog->m_gatewayEdit4->setText("254");
+    dialog->confirm();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Manager_EN_GAT"), QString("1"));
+}
+
+// Reducing the bytes sent to the master below what a Get rule uses is saved all the same, and the
+// rule left past the end is named.
+TEST_F(ParametersDialogTest, OkWarnsOfRulesLeftPastTheEndWithoutBlockingTheSave)
+{
+    writeSnmpManagerDocument(state.SnmpManagerPath,
+                             {editorRow({{"Position", "4"}, {"Number_Bytes", "8"}}),
+                              editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Mode", "Set"}, {"Number_Bytes", "8"}})});
+    open();
+    dialog->m_outputBytesEdit->selectAll();
+    QTest::keyClicks(dialog->m_outputBytesEdit, QStringLiteral("10"));
+    prompts.expect(Kind::Error);
+    QTest::mouseClick(dialog->m_okButton, Qt::LeftButton);
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("PROFIBUS_Slave_NB_OUT"), QString("10"));
+    EXPECT_EQ(prompts.texts(Kind::Error),
+              QStringList({state.text(Msg::ByteMapParGenWarning) +
+                           QStringLiteral("\n\nError - rows 1; bytes 10..11 to the master: the rule reaches past "
+                                          "the last byte of its data area")}));
+
+    // Counts that leave every rule inside say nothing.
+    prompts.clear();
+    open();
+    dialog->m_outputBytesEdit->selectAll();
+    QTest::keyClicks(dialog->m_outputBytesEdit, QStringLiteral("12"));
+    QTest::mouseClick(dialog->m_okButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(ParametersDialogTest, AStationNameLongerThanTheTypingLimitIsShownAndSavedWhole)
+{
+    writeFileBytes(state.ParGenPath,
+                   "<Par_Gen><SNMP_Name_of_Station>station-name-of-20ch</SNMP_Name_of_Station></Par_Gen>");
+    open();
+    EXPECT_EQ(dialog->m_stationNameEdit->text(), "station-name-of-20ch");
+    dialog->confirm();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Name_of_Station"), QString("station-name-of-20ch"));
+
+    // A name within the limit brings the typing limit of 15 back.
+    writeFileBytes(state.ParGenPath, "<Par_Gen/>");
+    open();
+    EXPECT_EQ(dialog->m_stationNameEdit->maxLength(), 15);
+}
+
+TEST_F(ParametersDialogTest, ControlCharactersInTheStationNameStillGiveAReadableFile)
+{
+    open();
+    dialog->m_stationNameEdit->setText(QStringLiteral("st\x01"
+                                                      "at\x1bion"));
+    dialog->confirm();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    open();
+    EXPECT_EQ(dialog->m_stationNameEdit->text(), "station");
+}
+
+TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
+{
+    open();
+    dialog->cancel();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompts.shown().empty());
+
+    // Typing and then restoring the text still counts as a change.
+    open();
+    dialog->m_inputBytesEdit->setText("12");
+    dialog->m_inputBytesEdit->setText("244");
+    EXPECT_TRUE(dialog->m_changed);
+    prompts.expectQuestion(false);
+    dialog->cancel();
+    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(181)});
+    EXPECT_TRUE(dialog->isVisible());
+
+    prompts.expectQuestion(true);
+    dialog->cancel();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+}
+
+TEST_F(ParametersDialogTest, EveryKindOfEditCountsAsAChange)
+{
+    const std::vector<std::pair<const char *, std::function<void(ParametersDialog &)>>> edits = {
+        {"address byte", [](ParametersDialog &d) { d.m_managerAddressEdit3->setText("1"); }},
+        {"gateway byte", [](ParametersDialog &d) { d.m_gatewayEdit2->setText("1"); }},
+        {"gateway switch", [](ParametersDialog &d) { d.m_gatewayCheck->click(); }},
+        {"station name", [](ParametersDialog &d) { d.m_stationNameEdit->setText("x"); }},
+        {"station address", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("1"); }},
+        {"bytes out", [](ParametersDialog &d) { d.m_outputBytesEdit->setText("1"); }},
+    };
+    for (const auto &[name, edit] : edits) {
+        open();
+        ASSERT_FALSE(dialog->m_changed);
+        edit(*dialog);
+        EXPECT_TRUE(dialog->m_changed) << name;
+        dialog->reject();
+    }
+}
+
+TEST_F(ParametersDialogTest, EscapeAsksLikeCancelButTheTitleBarDoesNot)
+{
+    open();
+    dialog->m_managerAddressEdit1->setText("1");
+    prompts.expectQuestion(false);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.get(), &escape);
+    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(181)});
+    EXPECT_TRUE(dialog->isVisible());
+
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+}
+
+TEST_F(ParametersDialogTest, DotMovesAlongTheAddressBytes)
+{
+    open();
+    const std::array<QLineEdit *, 12> chain = dialog->dotChain();
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        chain[i]->setFocus();
+        const QString before = chain[i]->text();
+        typeKey(chain[i], ".");
+        EXPECT_EQ(dialog->focusWidget(), chain[i + 1]) << "from byte edit " << i;
+        EXPECT_EQ(chain[i]->text(), before) << "the dot is dropped";
+    }
+    EXPECT_EQ(chain[3], dialog->m_managerAddressEdit4);
+    EXPECT_EQ(chain[4], dialog->m_subnetMaskEdit1);
+
+    // The last one keeps the focus and drops the dot.
+    dialog->m_gatewayEdit4->setFocus();
+    typeKey(dialog->m_gatewayEdit4, ".");
+    EXPECT_EQ(dialog->focusWidget(), dialog->m_gatewayEdit4);
+    EXPECT_EQ(dialog->m_gatewayEdit4->text(), "1");
+
+    // Other characters pass, digits or not; elsewhere a dot is a character like any other.
+    dialog->m_managerAddressEdit1->setFocus();
+    dialog->m_managerAddressEdit1->setText("");
+    typeKey(dialog->m_managerAddressEdit1, "1");
+    typeKey(dialog->m_managerAddressEdit1, "x");
+    EXPECT_EQ(dialog->m_managerAddressEdit1->text(), "1x");
+    dialog->m_stationNameEdit->setFocus();
+    dialog->m_stationNameEdit->setText("a");
+    typeKey(dialog->m_stationNameEdit, ".");
+    EXPECT_EQ(dialog->m_stationNameEdit->text(), "a.");
+    EXPECT_EQ(dialog->focusWidget(), dialog->m_stationNameEdit);
+}
+
+// A save that fails leaves the dialog open with every text the user typed, and says which file
+// could not be written and why.
+TEST_F(ParametersDialogTest, FailedSaveKeepsTheDialogOpen)
+{
+    open();
+    dialog->m_managerAddressEdit4->setText("77");
+    const ParGenFields typed = dialog->fields();
+    ASSERT_TRUE(QDir(state.ActiveConfigurationFolder).removeRecursively());
+
+    prompts.expect(Kind::Failure);
+    dialog->confirm();
+    const QStringList failures = prompts.texts(Kind::Failure);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(state.ParGenPath))) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("No such file or directory"))) << failures[0].toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->fields().documentValues(), typed.documentValues());
+    EXPECT_TRUE(dialog->m_changed);
+}
+
+TEST_F(ParametersDialogTest, NotWellFormedFileIsReportedAndTheDialogStaysClosed)
+{
+    writeFileBytes(state.ParGenPath, readFileBytes(fixturePath("params/ParGen_not_well_formed.xml")));
+    bool shown = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        shown = true;
+        dialog->done(-1);
+    });
+    prompts.expect(Kind::Failure);
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    EXPECT_FALSE(shown);
+    const QStringList failures = prompts.texts(Kind::Failure);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(state.ParGenPath)));
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("line 2"))) << failures[0].toStdString();
+}
+
+TEST_F(ParametersDialogTest, ExecOpensWithTheFocusOnTheFirstByteAndOkCloses)
+{
+    writeFileBytes(state.ParGenPath, readFileBytes(fixturePath("params/ParGen_defaults.xml")));
+    bool wasVisible = false;
+    QWidget *focus = nullptr;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        wasVisible = dialog->isVisible();
+        focus = dialog->focusWidget();
+        dialog->m_managerAddressEdit4->setText("20");
+        dialog->confirm();
+        if (dialog->isVisible())
+            dialog->done(-1);
+    });
+    EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+    EXPECT_TRUE(wasVisible);
+    EXPECT_EQ(focus, dialog->m_managerAddressEdit1);
+    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Manager_IP4"), QString("20"));
+}
+
+TEST_F(ParametersDialogTest, ActivationBringsATopEdgeAboveTheScreenDown)
+{
+    const int screenTop = dialog->screen()->geometry().top();
+    dialog->move(40, screenTop - 120);
+    dialog->onActivated();
+    EXPECT_EQ(dialog->frameGeometry().top(), screenTop);
+    EXPECT_EQ(dialog->x(), 40);
+
+    dialog->move(40, screenTop + 30);
+    dialog->onActivated();
+    EXPECT_EQ(dialog->y(), screenTop + 30);
+}
+
+// The main window's Set Communication button: a document that cannot be read never opens the
+// dialog, and the main window goes on.
+TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
+{
+    AppHarness app;
+    AppWindows &windows = app.start();
+    ProgramState &state = app.state;
+    ScriptedPrompts &prompts = app.prompts;
+    ASSERT_TRUE(QDir().mkpath(state.configurationFolder(QStringLiteral("Plant"))));
+    state.openConfiguration(QStringLiteral("Plant"));
+    writeFileBytes(state.ParGenPath, "<Par_Gen><SNMP_Manager_IP1>");
+
+    bool shown = false;
+    QTimer::singleShot(0, &windows.parametersDialog(), [&] {
+        shown = true;
+        windows.parametersDialog().done(-1);
+    });
+    prompts.expect(Kind::Failure);
+    windows.main().buttonClicked(windows.main().m_parametersButton);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
+    EXPECT_TRUE(prompts.texts(Kind::Failure)[0].contains(QDir::toNativeSeparators(state.ParGenPath)));
+}

@@ -1,0 +1,510 @@
+#include "gui/update/UpdateDeviceDialog.h"
+#include "core/lang/Msg.h"
+#include "core/program/ProgramState.h"
+#include "core/seams/Services.h"
+#include "core/update/UpdateToolCall.h"
+#include "gui/widgets/PictureButton.h"
+#include "platform/IcmpEchoClient.h"
+#include "platform/ProcessProgramRunner.h"
+#include "support/FakeEchoClient.h"
+#include "support/HttpDoubles.h"
+#include "support/RecordingProgramRunner.h"
+#include "support/RecordingTool.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Kind = ScriptedPrompts::Kind;
+
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+
+class UpdateDeviceDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        state.catalog.useDefaultTexts();
+        state.openConfiguration(QStringLiteral("Plant1"));
+    }
+
+    // The dialog over the given echo client and program runner, as the program creates it.
+    UpdateDeviceDialog &createDialog(EchoClient &echoClient, ProgramRunner &programRunner)
+    {
+        dialog.reset();
+        services = std::make_unique<Services>(Services{prompts, programRunner, echoClient, http});
+        dialog = std::make_unique<UpdateDeviceDialog>(state, *services, nullptr);
+        dialog->setPingRunLimit(std::chrono::milliseconds(300));
+        return *dialog;
+    }
+    UpdateDeviceDialog &createDialog() { return createDialog(echo, runner); }
+
+    void typeAddress(const QString &a, const QString &b, const QString &c, const QString &d)
+    {
+        dialog->m_addressEdit1->setText(a);
+        dialog->m_addressEdit2->setText(b);
+        dialog->m_addressEdit3->setText(c);
+        dialog->m_addressEdit4->setText(d);
+    }
+
+    QColor pingColour() const { return dialog->m_pingResultLabel->palette().color(QPalette::WindowText); }
+
+    QTemporaryDir folder;
+    ProgramState state{folder.path()};
+    ScriptedPrompts prompts;
+    RecordingProgramRunner runner;
+    FakeEchoClient echo;
+    FakeHttpGet http;
+    std::unique_ptr<Services> services;
+    std::unique_ptr<UpdateDeviceDialog> dialog;
+};
+
+TEST_F(UpdateDeviceDialogTest, ControlsStandWhereTheyBelongOnBothPages)
+{
+    UpdateDeviceDialog &d = createDialog();
+    for (QLineEdit *edit : {d.m_addressEdit1, d.m_addressEdit2, d.m_addressEdit3, d.m_addressEdit4})
+        EXPECT_EQ(edit->text(), QStringLiteral("0"));
+    d.prepareToShow();
+    EXPECT_EQ(d.size(), QSize(350, 233));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Update Firmware from Etherner (UDP)"));
+    EXPECT_EQ(d.m_subtitleLabel->text(), d.windowTitle());
+    EXPECT_EQ(d.m_addressLabel->text(), QStringLiteral("Insert the IP Address of  HD40213"));
+
+    struct Placed
+    {
+        QWidget *widget;
+        QPoint position;
+        bool pageOne;
+    };
+    const Placed placed[] = {
+        {d.m_addressLabel, {16, 75}, true},         {d.m_addressEdit1, {35, 97}, true},
+        {d.m_addressEdit2, {91, 97}, true},         {d.m_addressEdit3, {147, 97}, true},
+        {d.m_addressEdit4, {203, 97}, true},        {d.m_firstDot, {83, 105}, true},
+        {d.m_secondDot, {139, 105}, true},          {d.m_thirdDot, {195, 105}, true},
+        {d.m_pingLabel, {16, 136}, true},           {d.m_pingButton, {35, 155}, true},
+        {d.m_pingResultLabel, {151, 163}, true},    {d.m_cancelButton, {16, 6}, true},
+        {d.m_nextButton, {134, 6}, true},           {d.m_optionsLabel, {16, 75}, false},
+        {d.m_firmwareCheck, {36, 96}, false},       {d.m_readFirmwareCheck, {56, 119}, false},
+        {d.m_configurationCheck, {36, 142}, false}, {d.m_readConfigurationCheck, {56, 165}, false},
+        {d.m_updateButton, {16, 6}, false},
+    };
+    for (const Placed &p : placed) {
+        EXPECT_EQ(p.widget->pos(), p.position) << p.widget->metaObject()->className() << " at " << p.position.x();
+        EXPECT_EQ(p.widget->isVisibleTo(&d), p.pageOne) << "at " << p.position.x() << "," << p.position.y();
+    }
+    for (QWidget *button : {static_cast<QWidget *>(d.m_cancelButton), static_cast<QWidget *>(d.m_nextButton),
+                            static_cast<QWidget *>(d.m_updateButton)})
+        EXPECT_EQ(button->parentWidget(), d.m_buttonBar);
+    EXPECT_EQ(d.m_pingButton->size(), QSize(110, 28));
+    EXPECT_EQ(d.m_updateButton->size(), QSize(228, 28));
+    for (QLineEdit *edit : {d.m_addressEdit1, d.m_addressEdit2, d.m_addressEdit3, d.m_addressEdit4})
+        EXPECT_EQ(edit->width(), 41);
+    EXPECT_EQ(d.m_addressEdit3->toolTip(),
+              QStringLiteral("Insert Here the Third Byte of the Actual IP Address of the Device"));
+    EXPECT_EQ(d.m_readConfigurationCheck->text(), QStringLiteral("Read Configuration when finish"));
+    EXPECT_EQ(d.m_readConfigurationCheck->toolTip(),
+              QStringLiteral("Enable Read Back the Configuration for Check Errors"));
+    EXPECT_EQ(d.m_updateButton->text(), QStringLiteral("Execute update firmware"));
+    EXPECT_EQ(d.m_updateButton->toolTip(), QStringLiteral("Start the Operation of Update"));
+    for (QCheckBox *box :
+         {d.m_firmwareCheck, d.m_readFirmwareCheck, d.m_configurationCheck, d.m_readConfigurationCheck})
+        EXPECT_TRUE(box->isChecked());
+}
+
+TEST_F(UpdateDeviceDialogTest, ShowingFillsTheEditsFromAValidRememberedAddressOnly)
+{
+    struct Case
+    {
+        const char *remembered;
+        const char *parts[4];
+    };
+    // Each case starts from the edits the case before left.
+    const Case cases[] = {
+        {"10.0.0", {"0", "0", "0", "0"}},
+        {"192.168.2.205", {"192", "168", "2", "205"}},
+        {" 10 . 1 . 2 . 3 ", {"10", "1", "2", "3"}},
+        {"1.2.3.4.5", {"10", "1", "2", "3"}},
+        {"256.1.1.1", {"10", "1", "2", "3"}},
+        {"", {"10", "1", "2", "3"}},
+        {"010.001.0.9", {"010", "001", "0", "9"}},
+    };
+    UpdateDeviceDialog &d = createDialog();
+    for (const Case &c : cases) {
+        state.settings.DeviceIpAddress = QString::fromUtf8(c.remembered);
+        d.prepareToShow();
+        const QLineEdit *const edits[] = {d.m_addressEdit1, d.m_addressEdit2, d.m_addressEdit3, d.m_addressEdit4};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(edits[i]->text(), QString::fromUtf8(c.parts[i])) << '"' << c.remembered << "\" part " << i + 1;
+        EXPECT_EQ(state.settings.DeviceIpAddress, QString::fromUtf8(c.remembered)) << "showing stores nothing";
+    }
+}
+
+TEST_F(UpdateDeviceDialogTest, DotMovesToTheNextEditAndIsNeverTyped)
+{
+    UpdateDeviceDialog &d = createDialog();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    typeAddress({}, {}, {}, {});
+
+    auto type = [](QLineEdit *edit, Qt::Key key, const QString &text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(edit, &press);
+    };
+    d.m_addressEdit2->setFocus();
+    type(d.m_addressEdit2, Qt::Key_1, QStringLiteral("1"));
+    type(d.m_addressEdit2, Qt::Key_Period, QStringLiteral("."));
+    EXPECT_EQ(d.m_addressEdit2->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.focusWidget(), d.m_addressEdit3);
+
+    d.m_addressEdit4->setFocus();
+    type(d.m_addressEdit4, Qt::Key_Period, QStringLiteral("."));
+    EXPECT_EQ(d.m_addressEdit4->text(), QString());
+    EXPECT_EQ(d.focusWidget(), d.m_addressEdit4);
+
+    // Every other key is the edit's own, blanks and letters included.
+    type(d.m_addressEdit4, Qt::Key_Space, QStringLiteral(" "));
+    type(d.m_addressEdit4, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(d.m_addressEdit4->text(), QStringLiteral(" a"));
+    d.hide();
+}
+
+TEST_F(UpdateDeviceDialogTest, AnsweringDeviceIsFoundAndNextStoresTheAddressAsTyped)
+{
+    UpdateDeviceDialog &d = createDialog();
+    d.prepareToShow();
+    typeAddress(QStringLiteral("010"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    d.pingDevice();
+
+    ASSERT_EQ(echo.requests().size(), 2);
+    for (const FakeEchoClient::Request &request : echo.requests()) {
+        EXPECT_EQ(request.host, QStringLiteral("010.1.2.3"));
+        EXPECT_EQ(request.payload, QByteArray("010.1.2.3"));
+    }
+    EXPECT_TRUE(d.m_pingSucceeded);
+    EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Found!"));
+    EXPECT_EQ(pingColour(), Green);
+
+    // Editing after a successful ping keeps the device found; Next takes the edited text.
+    d.m_addressEdit4->setText(QStringLiteral(" 4"));
+    d.showOptionsPage();
+    EXPECT_TRUE(d.onPageTwo());
+    EXPECT_EQ(state.settings.DeviceIpAddress, QStringLiteral("010.1.2. 4"));
+    EXPECT_FALSE(d.m_cancelButton->isVisibleTo(&d));
+    EXPECT_TRUE(d.m_updateButton->isVisibleTo(&d));
+    EXPECT_TRUE(d.m_readConfigurationCheck->isVisibleTo(&d));
+    EXPECT_FALSE(d.m_addressEdit1->isVisibleTo(&d));
+}
+
+TEST_F(UpdateDeviceDialogTest, TheRunEndsOnTheLastRequestsOutcome)
+{
+    struct Case
+    {
+        FakeEchoClient::Behaviour behaviour;
+        std::deque<int> script;
+        bool found;
+    };
+    const Case cases[] = {
+        {FakeEchoClient::Behaviour::Silent, {}, false},
+        {FakeEchoClient::Behaviour::Silent, {60}, false},       // answered once, then never again
+        {FakeEchoClient::Behaviour::Silent, {60, 0, 60}, true}, // two answers with a miss between
+        {FakeEchoClient::Behaviour::Answering, {0, 0, 0}, true},
+    };
+    for (const Case &c : cases) {
+        FakeEchoClient client(c.behaviour);
+        client.setScript(c.script);
+        UpdateDeviceDialog &d = createDialog(client, runner);
+        d.prepareToShow();
+        QElapsedTimer clock;
+        clock.start();
+        d.pingDevice();
+        EXPECT_EQ(d.m_pingSucceeded, c.found);
+        if (c.found) {
+            EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Found!"));
+            EXPECT_EQ(pingColour(), Green);
+        } else {
+            EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Not Found!"));
+            EXPECT_EQ(pingColour(), Red);
+            EXPECT_GT(clock.elapsed(), 300) << "a device not found is given the whole run";
+            prompts.expect(Kind::Error);
+            d.showOptionsPage();
+            EXPECT_EQ(prompts.texts(Kind::Error).last(), QStringLiteral("Device not found in network"));
+            EXPECT_FALSE(d.onPageTwo());
+        }
+    }
+}
+
+TEST_F(UpdateDeviceDialogTest, AFailingEchoShowsTheErrorStateAndClearsAnEarlierFind)
+{
+    UpdateDeviceDialog &d = createDialog();
+    d.prepareToShow();
+    d.pingDevice();
+    ASSERT_TRUE(d.m_pingSucceeded);
+
+    echo.setBehaviour(FakeEchoClient::Behaviour::Failing);
+    d.pingDevice();
+    EXPECT_FALSE(d.m_pingSucceeded);
+    EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Error!!! Check the Ip Address"));
+    EXPECT_EQ(pingColour(), Red);
+    prompts.expect(Kind::Error);
+    d.showOptionsPage();
+    EXPECT_FALSE(d.onPageTwo());
+}
+
+TEST_F(UpdateDeviceDialogTest, PressesDuringARunAreHandledWhileItWaits)
+{
+    UpdateDeviceDialog &d = createDialog();
+    d.prepareToShow();
+    // Both arrive while the run waits for its first reply: the second Ping press is part of the
+    // run already going on; Next finds no device yet.
+    QTimer::singleShot(0, d.m_pingButton, &QToolButton::click);
+    QTimer::singleShot(0, d.m_nextButton, &QToolButton::click);
+    prompts.expect(Kind::Error);
+    d.pingDevice();
+    EXPECT_EQ(echo.requests().size(), 2);
+    EXPECT_EQ(prompts.texts(Kind::Error), QStringList{QStringLiteral("Device not found in network")});
+    EXPECT_FALSE(d.onPageTwo());
+    EXPECT_TRUE(d.m_pingSucceeded);
+    EXPECT_FALSE(d.pingRunning());
+}
+
+TEST_F(UpdateDeviceDialogTest, ANewShowingStartsOnPageOneAndKeepsTheOptions)
+{
+    UpdateDeviceDialog &d = createDialog();
+    d.prepareToShow();
+    d.pingDevice();
+    d.showOptionsPage();
+    ASSERT_TRUE(d.onPageTwo());
+    d.m_firmwareCheck->setChecked(false);
+    d.m_readConfigurationCheck->setChecked(false);
+
+    d.prepareToShow();
+    EXPECT_FALSE(d.onPageTwo());
+    EXPECT_FALSE(d.m_pingSucceeded);
+    EXPECT_EQ(d.m_pingResultLabel->text(), QString());
+    EXPECT_TRUE(d.m_nextButton->isVisibleTo(&d));
+    EXPECT_FALSE(d.m_firmwareCheck->isChecked());
+    EXPECT_TRUE(d.m_readFirmwareCheck->isChecked());
+    EXPECT_FALSE(d.m_readConfigurationCheck->isChecked());
+    prompts.expect(Kind::Error);
+    d.showOptionsPage();
+}
+
+TEST_F(UpdateDeviceDialogTest, ExecuteStartsTheToolWithTheArgumentListAndStaysOnPageTwo)
+{
+    UpdateDeviceDialog &d = createDialog();
+    d.prepareToShow();
+    typeAddress(QStringLiteral("010"), QStringLiteral("1"), QStringLiteral("2 "), QStringLiteral("3"));
+    d.pingDevice();
+    d.showOptionsPage();
+    d.m_firmwareCheck->setChecked(false);
+    d.m_readFirmwareCheck->setChecked(false);
+    d.m_readConfigurationCheck->setChecked(false);
+    d.startUpdate();
+    d.startUpdate();
+
+    ASSERT_EQ(runner.starts().size(), 2);
+    const RecordingProgramRunner::Start &start = runner.starts().first();
+    EXPECT_EQ(start.program, state.ProgramFolder + QStringLiteral("/TCP_40213_Update.exe"));
+    EXPECT_FALSE(start.hidden);
+    EXPECT_EQ(start.arguments,
+              QStringList({"010.1.2 .3", "2007", "NO", "NO", "PW", "NO", state.MasterFolder + "/sim40213.sim",
+                           state.ProgramFolder + "/PROJECTS/Plant1/bin/bank.bin"}));
+    EXPECT_EQ(runner.starts().last().arguments, start.arguments);
+    EXPECT_TRUE(d.onPageTwo());
+}
+
+TEST_F(UpdateDeviceDialogTest, AToolThatCannotBeStartedIsReported)
+{
+    UpdateDeviceDialog &d = createDialog();
+    d.prepareToShow();
+    d.pingDevice();
+    d.showOptionsPage();
+    runner.failWith(QStringLiteral("No such file or directory"));
+    prompts.expect(Kind::Failure);
+    d.startUpdate();
+    EXPECT_EQ(
+        prompts.texts(Kind::Failure),
+        QStringList{QStringLiteral("The update tool %1/TCP_40213_Update.exe could not be started: No such file or "
+                                   "directory")
+                        .arg(state.ProgramFolder)});
+    EXPECT_TRUE(d.onPageTwo());
+}
+
+TEST_F(UpdateDeviceDialogTest, TheRealToolReceivesEachArgumentWhole)
+{
+    const QString tool = writeRecordingTool(state.ProgramFolder + QStringLiteral("/TCP_40213_Update.exe"));
+    ProcessProgramRunner processRunner(std::chrono::seconds(30));
+    UpdateDeviceDialog &d = createDialog(echo, processRunner);
+    d.prepareToShow();
+    typeAddress(QStringLiteral("10 "), QStringLiteral("\"0\""), QStringLiteral("$(id)"), QStringLiteral("1;"));
+    d.pingDevice();
+    d.showOptionsPage();
+    d.startUpdate();
+
+    EXPECT_EQ(recordedArguments(tool),
+              QStringList({"10 .\"0\".$(id).1;", "2007", "FW", "FR", "PW", "PR", state.MasterFolder + "/sim40213.sim",
+                           state.ActiveConfigurationFolder + "/bin/bank.bin"}));
+    EXPECT_TRUE(d.onPageTwo());
+}
+
+TEST_F(UpdateDeviceDialogTest, AMissingRealToolIsReportedWithItsPath)
+{
+    ProcessProgramRunner processRunner;
+    UpdateDeviceDialog &d = createDialog(echo, processRunner);
+    d.prepareToShow();
+    d.pingDevice();
+    d.showOptionsPage();
+    prompts.expect(Kind::Failure);
+    d.startUpdate();
+    ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
+    EXPECT_TRUE(prompts.texts(Kind::Failure).first().contains(state.ProgramFolder + "/TCP_40213_Update.exe"));
+    EXPECT_TRUE(prompts.texts(Kind::Failure).first().endsWith(QStringLiteral("No such file or directory")));
+    EXPECT_TRUE(d.onPageTwo());
+}
+
+TEST_F(UpdateDeviceDialogTest, ARealEchoFromLoopbackFindsTheDevice)
+{
+    IcmpEchoClient icmp;
+    try {
+        icmp.sendRequest(QStringLiteral("127.0.0.1"), "probe");
+    } catch (const EchoError &error) {
+        GTEST_SKIP() << "neither ICMP socket kind may be opened in this sandbox: " << error.what();
+    }
+    UpdateDeviceDialog &d = createDialog(icmp, runner);
+    d.setPingRunLimit(UpdateDeviceDialog::DefaultPingRunLimit);
+    d.prepareToShow();
+    typeAddress(QStringLiteral("127"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
+    d.pingDevice();
+    EXPECT_TRUE(d.m_pingSucceeded);
+    EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Found!"));
+    EXPECT_EQ(pingColour(), Green);
+    d.showOptionsPage();
+    EXPECT_TRUE(d.onPageTwo());
+    EXPECT_EQ(state.settings.DeviceIpAddress, QStringLiteral("127.0.0.1"));
+}
+
+// PATH for one test: the program looks `wine` up there.
+class ScopedPath
+{
+public:
+    explicit ScopedPath(const QString &path) : m_kept(qgetenv("PATH")) { qputenv("PATH", path.toLocal8Bit()); }
+    ~ScopedPath() { qputenv("PATH", m_kept); }
+
+private:
+    QByteArray m_kept;
+};
+
+class MakerFilesTest : public UpdateDeviceDialogTest
+{
+protected:
+    QString toolPath() const { return state.ProgramFolder + QStringLiteral("/TCP_40213_Update.exe"); }
+    QString firmwarePath() const { return state.MasterFolder + QStringLiteral("/sim40213.sim"); }
+
+    // Shown as the program shows it, pinged and on page two, by mouse.
+    UpdateDeviceDialog &openPageTwo(ProgramRunner &programRunner)
+    {
+        UpdateDeviceDialog &d = createDialog(echo, programRunner);
+        d.show();
+        d.m_pingButton->click();
+        d.m_nextButton->click();
+        EXPECT_TRUE(d.onPageTwo());
+        return d;
+    }
+};
+
+TEST_F(MakerFilesTest, PageTwoNamesEachMissingMakerFileAndWhereItBelongs)
+{
+    const struct
+    {
+        const char *name;
+        bool tool;
+        bool firmware;
+    } cases[] = {{"both missing", false, false},
+                 {"tool missing", false, true},
+                 {"firmware missing", true, false},
+                 {"both there", true, true}};
+    QDir().mkpath(state.MasterFolder);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(toolPath());
+        QFile::remove(firmwarePath());
+        if (c.tool)
+            writeFileBytes(toolPath(), "#!/bin/sh\n");
+        if (c.firmware)
+            writeFileBytes(firmwarePath(), "firmware");
+        UpdateDeviceDialog &d = openPageTwo(runner);
+        const QString notice = d.m_missingFilesLabel->text();
+        EXPECT_EQ(notice.contains(state.text(Msg::UpdateToolMissing) + '\n' + state.ProgramFolder), !c.tool);
+        EXPECT_EQ(notice.contains(state.text(Msg::FirmwareMissing) + '\n' + state.MasterFolder), !c.firmware);
+        EXPECT_EQ(d.m_missingFilesLabel->isVisible(), !(c.tool && c.firmware));
+        if (c.tool && c.firmware) {
+            EXPECT_EQ(d.height(), 233);
+        } else {
+            EXPECT_GT(d.height(), 233);
+            EXPECT_LE(d.m_missingFilesLabel->geometry().bottom(), d.m_updateButton->parentWidget()->geometry().top())
+                << "the notice stands above the buttons";
+            EXPECT_GE(d.m_missingFilesLabel->geometry().top(), d.m_readConfigurationCheck->geometry().bottom());
+        }
+        EXPECT_TRUE(runner.starts().isEmpty()) << "said before Execute";
+        d.close();
+    }
+}
+
+TEST_F(MakerFilesTest, AWindowsToolStartsThroughWineWithTheSameArguments)
+{
+    writeFileBytes(toolPath(), QByteArray("MZ\x90\x00\x03", 5));
+    QTemporaryDir bin;
+    const QString wine = writeRecordingTool(bin.filePath(QStringLiteral("wine")));
+    const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
+    ProcessProgramRunner processRunner(std::chrono::seconds(30));
+    UpdateDeviceDialog &d = openPageTwo(processRunner);
+    d.m_updateButton->click();
+
+    const QStringList toolArguments = UpdateToolCall::make(state, d.addressText(), d.options()).arguments();
+    EXPECT_EQ(recordedArguments(wine), QStringList{toolPath()} + toolArguments);
+}
+
+TEST_F(MakerFilesTest, AWindowsToolWithoutWineIsExplainedAndNotStarted)
+{
+    writeFileBytes(toolPath(), "MZ");
+    QTemporaryDir emptyBin;
+    const ScopedPath path(emptyBin.path());
+    UpdateDeviceDialog &d = openPageTwo(runner);
+    prompts.expect(Kind::Failure);
+    d.m_updateButton->click();
+
+    EXPECT_EQ(prompts.texts(Kind::Failure), QStringList{state.text(Msg::UpdateToolNeedsWine) + '\n' + toolPath()});
+    EXPECT_TRUE(runner.starts().isEmpty());
+    EXPECT_TRUE(d.onPageTwo());
+}
+
+TEST_F(MakerFilesTest, ANativeToolStartsDirectlyEvenWithWineAround)
+{
+    writeFileBytes(toolPath(), "\x7F"
+                               "ELF");
+    QTemporaryDir bin;
+    writeRecordingTool(bin.filePath(QStringLiteral("wine")));
+    const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
+    UpdateDeviceDialog &d = openPageTwo(runner);
+    d.m_updateButton->click();
+    ASSERT_EQ(runner.starts().size(), 1);
+    EXPECT_EQ(runner.starts().first().program, toolPath());
+}
+
+} // namespace

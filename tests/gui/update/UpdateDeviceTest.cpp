@@ -1,0 +1,183 @@
+#include "gui/AppHarness.h"
+#include "support/ConfigurationDocuments.h"
+#include "support/TestFiles.h"
+
+#include "core/image/ConfigurationImage.h"
+#include "core/lang/Msg.h"
+#include "gui/update/UpdateDeviceDialog.h"
+#include "gui/widgets/PictureButton.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Counts how often a modal dialog is shown and closes it from the event loop it runs, so exec()
+// returns at once. `onShow` sees the world as the dialog finds it.
+class DialogWatcher : public QObject
+{
+public:
+    DialogWatcher(QDialog &dialog, std::function<void()> onShow) : m_dialog(dialog), m_onShow(std::move(onShow))
+    {
+        m_dialog.installEventFilter(this);
+    }
+    ~DialogWatcher() override { m_dialog.removeEventFilter(this); }
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_dialog && event->type() == QEvent::Show) {
+            ++shown;
+            if (m_onShow)
+                m_onShow();
+            QTimer::singleShot(0, &m_dialog, &QDialog::reject);
+        }
+        return false;
+    }
+
+private:
+    QDialog &m_dialog;
+    std::function<void()> m_onShow;
+};
+
+class UpdateDeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_app.start();
+        ASSERT_TRUE(QDir().mkpath(m_app.state.configurationFolder(QStringLiteral("Plant")) + QStringLiteral("/bin")));
+        m_app.state.openConfiguration(QStringLiteral("Plant"));
+    }
+
+    void TearDown() override { EXPECT_TRUE(m_app.runner.starts().isEmpty()); }
+
+    QString bankPath() const { return ConfigurationImage::filePath(m_app.state.ActiveConfigurationFolder); }
+    void pressUpdateDevice() { m_app.windows->main().m_updateDeviceButton->click(); }
+
+    AppHarness m_app;
+};
+
+TEST_F(UpdateDeviceTest, writesTheImageBeforeTheUpdateDialogOpens)
+{
+    writeParGenDocument(m_app.state.ParGenPath, editorParGen({{"SNMP_Manager_EN_GAT", "1"}}));
+    writeSnmpManagerDocument(m_app.state.SnmpManagerPath,
+                             {editorRow(), editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Position", "16"}})});
+    writeFileBytes(bankPath(), "image of an earlier build");
+    ConfigurationImage expected;
+    expected.buildImage(m_app.state.ParGenPath, m_app.state.SnmpManagerPath);
+
+    QByteArray fileWhenShown;
+    DialogWatcher watcher(m_app.windows->updateDeviceDialog(), [&] { fileWhenShown = readFileBytes(bankPath()); });
+    pressUpdateDevice();
+
+    EXPECT_EQ(watcher.shown, 1);
+    EXPECT_EQ(fileWhenShown, expected.bytes());
+    EXPECT_EQ(fileWhenShown.size(), 67584);
+    EXPECT_TRUE(m_app.prompts.shown().empty());
+}
+
+TEST_F(UpdateDeviceTest, withoutDocumentsTheDefaultImageIsWritten)
+{
+    DialogWatcher watcher(m_app.windows->updateDeviceDialog(), {});
+    pressUpdateDevice();
+
+    EXPECT_EQ(watcher.shown, 1);
+    EXPECT_EQ(readFileBytes(bankPath()).mid(67580).toHex(' '), QByteArray("e7 0c 00 00"));
+}
+
+// Two Get rules on the same bytes and a Set rule past the end: the question names both faults
+// before anything is written, and only Yes builds the image the documents give.
+TEST_F(UpdateDeviceTest, mappingErrorsAreAskedAboutBeforeTheImageIsBuilt)
+{
+    writeParGenDocument(m_app.state.ParGenPath,
+                        editorParGen({{"PROFIBUS_Slave_NB_IN", "8"}, {"PROFIBUS_Slave_NB_OUT", "32"}}));
+    writeSnmpManagerDocument(m_app.state.SnmpManagerPath,
+                             {editorRow(), editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Position", "8"}}),
+                              editorRow({{"OID", "1.3.6.1.2.1.1.7.0"}, {"Mode", "Set"}, {"Position", "4"}})});
+    ConfigurationImage expected;
+    expected.buildImage(m_app.state.ParGenPath, m_app.state.SnmpManagerPath);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        writeFileBytes(bankPath(), "previous image");
+        m_app.prompts.clear();
+        m_app.prompts.expectQuestion(yes);
+
+        DialogWatcher watcher(m_app.windows->updateDeviceDialog(), {});
+        pressUpdateDevice();
+
+        const QStringList questions = m_app.prompts.texts(ScriptedPrompts::Kind::Question);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions[0],
+                  m_app.state.text(Msg::ByteMapUpdateErrors) +
+                      QStringLiteral("\n\nError - rows 3; bytes 8..19 from the master: the rule reaches past the "
+                                     "last byte of its data area\n"
+                                     "Error - rows 1, 2; bytes 8..15 to the master: rules that send data to the "
+                                     "master write the same bytes\n\n") +
+                      m_app.state.text(Msg::ByteMapUpdateQuestion));
+        EXPECT_EQ(watcher.shown, yes ? 1 : 0);
+        EXPECT_EQ(readFileBytes(bankPath()), yes ? expected.bytes() : QByteArray("previous image"));
+    }
+}
+
+TEST_F(UpdateDeviceTest, documentThatIsNotWellFormedEndsTheActionWithTheParserText)
+{
+    const QString broken = fixturePath(QStringLiteral("image/not-well-formed/SNMP_Manager.xml"));
+    for (const bool parGenBroken : {true, false}) {
+        SCOPED_TRACE(parGenBroken ? "ParGen.xml" : "SNMP_Manager.xml");
+        const QString brokenPath = parGenBroken ? m_app.state.ParGenPath : m_app.state.SnmpManagerPath;
+        QFile::remove(m_app.state.ParGenPath);
+        QFile::remove(m_app.state.SnmpManagerPath);
+        ASSERT_TRUE(QFile::copy(broken, brokenPath));
+        writeFileBytes(bankPath(), "previous image");
+        m_app.prompts.clear();
+        m_app.prompts.expect(ScriptedPrompts::Kind::Failure);
+
+        DialogWatcher watcher(m_app.windows->updateDeviceDialog(), {});
+        pressUpdateDevice();
+
+        EXPECT_EQ(watcher.shown, 0);
+        EXPECT_EQ(readFileBytes(bankPath()), QByteArray("previous image"));
+        const QStringList failures = m_app.prompts.texts(ScriptedPrompts::Kind::Failure);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(brokenPath))) << failures[0].toStdString();
+        EXPECT_TRUE(failures[0].contains(QStringLiteral("line 1"))) << failures[0].toStdString();
+    }
+}
+
+TEST_F(UpdateDeviceTest, imageThatCannotBeSavedIsReportedAndTheDialogStaysClosed)
+{
+    ASSERT_TRUE(QDir(m_app.state.ActiveConfigurationFolder).rmdir(QStringLiteral("bin")));
+    m_app.prompts.expect(ScriptedPrompts::Kind::Failure);
+
+    DialogWatcher watcher(m_app.windows->updateDeviceDialog(), {});
+    pressUpdateDevice();
+
+    EXPECT_EQ(watcher.shown, 0);
+    const QStringList failures = m_app.prompts.texts(ScriptedPrompts::Kind::Failure);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(bankPath()))) << failures[0].toStdString();
+    EXPECT_FALSE(QFile::exists(bankPath()));
+}
+
+TEST_F(UpdateDeviceTest, withoutAnOpenConfigurationNothingIsBuilt)
+{
+    m_app.state.openConfiguration(QString());
+    m_app.prompts.expect(ScriptedPrompts::Kind::Error);
+
+    DialogWatcher watcher(m_app.windows->updateDeviceDialog(), {});
+    pressUpdateDevice();
+
+    EXPECT_EQ(watcher.shown, 0);
+    EXPECT_EQ(m_app.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{m_app.state.text(18)});
+    EXPECT_FALSE(QFile::exists(m_app.state.configurationFolder(QStringLiteral("Plant")) + "/bin/bank.bin"));
+}
+
+} // namespace
