@@ -28,7 +28,7 @@ struct FullConfiguration
         QFile parGenFile(state.ParGenPath);
         parGenFile.open(QIODevice::WriteOnly);
         parGenFile.write("<Par_Gen><PROFIBUS_Slave_NB_IN>200</PROFIBUS_Slave_NB_IN>"
-                               "<PROFIBUS_Slave_NB_OUT>244</PROFIBUS_Slave_NB_OUT></Par_Gen><!--SW_VERSION = 1.000-->");
+                         "<PROFIBUS_Slave_NB_OUT>244</PROFIBUS_Slave_NB_OUT></Par_Gen><!--SW_VERSION = 1.000-->");
         QFile table(state.SnmpManagerPath);
         table.open(QIODevice::WriteOnly);
         table.write("<SNMP_Agent_Access>");
