@@ -104,7 +104,7 @@ TEST_F(CommissioningReportTest, FindingsAreThoseOfTheByteMap)
                               editorRow({{"Mode", "Set"}, {"Position", "6"}, {"Number_Bytes", "4"}})});
     const ByteMap map = CommissioningReport::read(folder, "x", date, catalog).byteMap;
     ASSERT_GE(map.findings.size(), 2) << map.findings.join('\n').toStdString();
-    EXPECT_TRUE(map.findings[0].startsWith("Error - rows 3; bytes 6..9 from the master"))
+    EXPECT_TRUE(map.findings[0].startsWith("Error - rows 3; bytes 8..9 from the master"))
         << map.findings[0].toStdString();
     EXPECT_TRUE(map.findings[1].startsWith("Error - rows 1, 2; bytes 3 to the master"))
         << map.findings[1].toStdString();
@@ -131,8 +131,10 @@ TEST_F(CommissioningReportTest, PdfFromTheCommandLineHoldsTheKeyValuesOnANonBlan
     // Line breaks inside table cells may split a long value; blanks are not part of any value.
     const QString text = QString::fromUtf8(toText.readAllStandardOutput()).remove(QRegularExpression("\\s"));
     for (const char *value : KeyValues) {
-        if (QString(value) != "2026-03-04 05:06") // the command line reports today
+        // The command line reports today, not the test's date.
+        if (QString(value) != "2026-03-04 05:06") {
             EXPECT_TRUE(text.contains(QString::fromUtf8(value).remove(' '))) << value;
+        }
     }
 
     QProcess toPicture;

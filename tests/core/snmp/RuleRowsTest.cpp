@@ -56,8 +56,9 @@ TEST_P(RuleRowsEnable, OneAnswerForTheRule)
 {
     const EnableCase &c = GetParam();
     EXPECT_EQ(RuleRows::isEnabled(c.enable), c.enabled);
-    if (c.enable)
+    if (c.enable) {
         EXPECT_EQ(RuleRows::isEnabledText(*c.enable), c.enabled);
+    }
 }
 
 // A hand-edited row whose OID the checks refuse: the device image carries it exactly when the
