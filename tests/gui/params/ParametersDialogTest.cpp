@@ -441,7 +441,7 @@ TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
     EXPECT_TRUE(dialog->m_changed);
     prompts.expectQuestion(false);
     dialog->cancel();
-    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(181)});
+    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(Msg::ExitWithoutSaving)});
     EXPECT_TRUE(dialog->isVisible());
 
     prompts.expectQuestion(true);
@@ -477,7 +477,7 @@ TEST_F(ParametersDialogTest, EscapeAsksLikeCancelButTheTitleBarDoesNot)
     prompts.expectQuestion(false);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog.get(), &escape);
-    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(181)});
+    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(Msg::ExitWithoutSaving)});
     EXPECT_TRUE(dialog->isVisible());
 
     dialog->close();
