@@ -2,6 +2,7 @@
 #include "core/common/Errors.h"
 #include "core/config/ConfigurationStore.h"
 #include "core/lang/MessageCatalog.h"
+#include "core/lang/Msg.h"
 #include "support/CliRun.h"
 #include "support/DiskFault.h"
 #include "support/TestFiles.h"
@@ -145,7 +146,7 @@ TEST_F(ConfigurationOperationsTest, CommandLineListsCopiesRenamesAndRemoves)
     catalog.useDefaultTexts();
     const CliRun refused = runCliCommand(runConfigCommand, base + QStringList{"copy", "Plant", "C"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.startsWith(catalog.text(31))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.startsWith(catalog.text(Msg::NameAlreadyExists))) << refused.err.toStdString();
     EXPECT_EQ(runCliCommand(runConfigCommand, base + QStringList{"remove", "Nowhere"}).exitCode, 1);
     EXPECT_EQ(runCliCommand(runConfigCommand, base + QStringList{"copy", "Plant"}).exitCode, 2);
     EXPECT_EQ(runCliCommand(runConfigCommand, base + QStringList{"move", "Plant", "X"}).exitCode, 2);

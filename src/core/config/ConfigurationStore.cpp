@@ -1,4 +1,5 @@
 #include "core/config/ConfigurationStore.h"
+#include "core/lang/Msg.h"
 
 #include "core/common/Errors.h"
 
@@ -276,11 +277,11 @@ int messageOf(CreateResult result)
     case CreateResult::Created:
         return -1;
     case CreateResult::EmptyName:
-        return 32; // "Error! Name Project is not valid"
+        return Msg::NameEmpty;
     case CreateResult::AlreadyExists:
-        return 31; // "Error! Name project is not valid because directory already exists"
+        return Msg::NameAlreadyExists;
     case CreateResult::CannotCreate:
-        return 30; // "Error! Name project is not valid"
+        return Msg::NameCannotBeCreated;
     }
     return -1;
 }

@@ -27,9 +27,9 @@ QString nameOfFolder(const QString &projectsFolder, const QString &activeConfigu
 
 enum class CreateResult {
     Created,
-    EmptyName,     // catalog 32
-    AlreadyExists, // catalog 31
-    CannotCreate,  // catalog 30
+    EmptyName,     // Msg::NameEmpty
+    AlreadyExists, // Msg::NameAlreadyExists
+    CannotCreate,  // Msg::NameCannotBeCreated
 };
 
 // Checks a new name in this order (empty, exists, cannot be made) and creates its folder with

@@ -1,4 +1,5 @@
 #include "core/params/ParGenFields.h"
+#include "core/lang/Msg.h"
 
 #include "core/common/DecimalText.h"
 #include "core/params/ParGenDocument.h"
@@ -10,12 +11,15 @@ bool inRange(const QString &text, int low, int high)
     return value && *value >= low && *value <= high;
 }
 
-constexpr int FirstIpFault = 156;        // "Error SNMP Manager!! IP Address 1 must be between 0 and 255"
-constexpr int FirstMaskFault = 160;      // "Error SNMP Manager!! SUBNET Mask 1 must be between 0 and 255"
-constexpr int FirstGatewayFault = 164;   // "Error SNMP Manager!! GATEWAY IP 1 must be between 0 and 255"
-constexpr int StationAddressFault = 260; // "Error PROFIBUS Slave!! ID Device must be between 1 and 125"
-constexpr int BytesInFault = 261;        // "Error PROFIBUS Slave!! Number Byte Input must be between 0 and 244"
-constexpr int BytesOutFault = 262;       // "Error PROFIBUS Slave!! Number Byte Output must be between 0 and 244"
+constexpr Msg::Id IpFaults[4] = {Msg::ManagerIpByte1Fault, Msg::ManagerIpByte2Fault, Msg::ManagerIpByte3Fault,
+                                 Msg::ManagerIpByte4Fault};
+constexpr Msg::Id MaskFaults[4] = {Msg::ManagerMaskByte1Fault, Msg::ManagerMaskByte2Fault, Msg::ManagerMaskByte3Fault,
+                                   Msg::ManagerMaskByte4Fault};
+constexpr Msg::Id GatewayFaults[4] = {Msg::ManagerGatewayByte1Fault, Msg::ManagerGatewayByte2Fault,
+                                      Msg::ManagerGatewayByte3Fault, Msg::ManagerGatewayByte4Fault};
+constexpr Msg::Id StationAddressFault = Msg::ProfibusStationAddressFault;
+constexpr Msg::Id BytesInFault = Msg::ProfibusInputBytesFault;
+constexpr Msg::Id BytesOutFault = Msg::ProfibusOutputBytesFault;
 } // namespace
 
 const QStringList &ParGenFields::baudrateEntries()
@@ -50,16 +54,16 @@ std::optional<int> ParGenFields::firstFault() const
 {
     for (int i = 0; i < 4; ++i) {
         if (!inRange(ip[i], 0, 255))
-            return FirstIpFault + i;
+            return IpFaults[i];
     }
     for (int i = 0; i < 4; ++i) {
         if (!inRange(mask[i], 0, 255))
-            return FirstMaskFault + i;
+            return MaskFaults[i];
     }
     if (gatewayEnabled) {
         for (int i = 0; i < 4; ++i) {
             if (!inRange(gateway[i], 0, 255))
-                return FirstGatewayFault + i;
+                return GatewayFaults[i];
         }
     }
     if (!inRange(stationAddress, 1, 125))

@@ -22,20 +22,20 @@ QString dottedTexts(const std::array<QString, 4> &parts)
 
 void addParameters(CommissioningReport &report, const ParGenFields &fields, const MessageCatalog &catalog)
 {
-    const QString manager = catalog.text(116).trimmed(); // " SNMP Manager "
-    const QString slave = catalog.text(251).trimmed();   // " PROFIBUS Slave "
+    const QString manager = catalog.text(Msg::SnmpManagerGroup).trimmed();
+    const QString slave = catalog.text(Msg::ProfibusSlaveGroup).trimmed();
     auto add = [&report, &catalog](const QString &group, int label, const QString &value) {
         report.parameters.append({group + QStringLiteral(": ") + catalog.text(label).trimmed(), value});
     };
-    add(manager, 117, dottedTexts(fields.ip));                                                    // "IP ADDRESS"
-    add(manager, 118, dottedTexts(fields.mask));                                                  // "SUBNET Mask"
-    add(manager, 119, fields.gatewayEnabled ? dottedTexts(fields.gateway) : QStringLiteral("-")); // "GATEWAY"
-    add(manager, 120, fields.stationName);  // "SNMP Name of Station"
-    add(slave, 252, fields.stationAddress); // "ID Device"
+    add(manager, Msg::ManagerIpAddress, dottedTexts(fields.ip));
+    add(manager, Msg::ManagerSubnetMask, dottedTexts(fields.mask));
+    add(manager, Msg::ManagerGateway, fields.gatewayEnabled ? dottedTexts(fields.gateway) : QStringLiteral("-"));
+    add(manager, Msg::SnmpStationName, fields.stationName);
+    add(slave, Msg::ProfibusStationAddress, fields.stationAddress);
     const QStringList &rates = ParGenFields::baudrateEntries();
-    add(slave, 253, rates.value(fields.baudrateIndex)); // "Baudrate"
-    add(slave, 254, fields.bytesIn);                    // "Number Byte IN"
-    add(slave, 255, fields.bytesOut);                   // "Number Byte Out"
+    add(slave, Msg::ProfibusBaudRate, rates.value(fields.baudrateIndex));
+    add(slave, Msg::ProfibusInputBytes, fields.bytesIn);
+    add(slave, Msg::ProfibusOutputBytes, fields.bytesOut);
 }
 
 QStringList gsdModuleLines(const QString &parGenPath)

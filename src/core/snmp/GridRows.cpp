@@ -1,4 +1,5 @@
 #include "core/snmp/GridRows.h"
+#include "core/lang/Msg.h"
 
 #include "core/lang/MessageCatalog.h"
 #include "core/seams/Prompts.h"
@@ -7,9 +8,9 @@
 
 namespace {
 
-constexpr int RowAlreadyUsed = 182;  // "Row Already used. Do you want to overwrite the values?"
-constexpr int CopyValuesWrong = 183; // "Error in the Copy values!!! Copy a valid row before Paste it"
-constexpr int NothingCopied = 184;   // "Error!!! Copy a valid row before Paste it"
+constexpr Msg::Id RowAlreadyUsed = Msg::RowAlreadyUsed;
+constexpr Msg::Id CopyValuesWrong = Msg::CopyValidRowFirst;
+constexpr Msg::Id NothingCopied = Msg::CopyValidRowBeforePaste;
 
 void copyRow(GridTable &table, int from, int to)
 {

@@ -1,4 +1,5 @@
 #include "core/snmp/SnmpColumns.h"
+#include "core/lang/Msg.h"
 
 #include <array>
 
@@ -17,22 +18,22 @@ struct ColumnInfo
 using E = GridTable::Editor;
 
 const std::array<ColumnInfo, Count> Columns = {{
-    {"", 193, 40, E::Fixed},                             // "N"
-    {"Enable", 194, 50, E::CheckBox},                    // "Enable"
-    {"IP_Address", 195, 90, E::Text},                    // "IP Address"
-    {"Version", 196, 60, E::DropDownList},               // "Version"
-    {"Community_String", 197, 106, E::EditableDropDown}, // "Community Name"
-    {"OID", 198, 100, E::Text},                          // "OID"
-    {"Type", 199, 65, E::DropDownList},                  // "Type"
-    {"Mode", 200, 65, E::DropDownList},                  // "Mode"
-    {"On_Change", 201, 75, E::CheckBox},                 // "OnChange"
-    {"On_Command", 202, 50, E::CheckBox},                // "OnCMD"
-    {"On_Timer", 203, 65, E::CheckBox},                  // "OnTimer"
-    {"Time", 204, 65, E::Text},                          // "Time"
-    {"Position", 205, 75, E::DropDownList},              // "Position"
-    {"Number_Bytes", 206, 75, E::Text},                  // "Num Bytes"
-    {"ConvertFrom", 269, 95, E::DropDownList},           // "Convertion"
-    {"Mnemonic", 207, 90, E::Text},                      // "Mnemonic"
+    {"", Msg::ColumnNumber, 40, E::Fixed},
+    {"Enable", Msg::ColumnEnable, 50, E::CheckBox},
+    {"IP_Address", Msg::ColumnIpAddress, 90, E::Text},
+    {"Version", Msg::ColumnVersion, 60, E::DropDownList},
+    {"Community_String", Msg::ColumnCommunity, 106, E::EditableDropDown},
+    {"OID", Msg::ColumnOid, 100, E::Text},
+    {"Type", Msg::ColumnType, 65, E::DropDownList},
+    {"Mode", Msg::ColumnMode, 65, E::DropDownList},
+    {"On_Change", Msg::ColumnOnChange, 75, E::CheckBox},
+    {"On_Command", Msg::ColumnOnCommand, 50, E::CheckBox},
+    {"On_Timer", Msg::ColumnOnTimer, 65, E::CheckBox},
+    {"Time", Msg::ColumnTime, 65, E::Text},
+    {"Position", Msg::ColumnPosition, 75, E::DropDownList},
+    {"Number_Bytes", Msg::ColumnNumBytes, 75, E::Text},
+    {"ConvertFrom", Msg::ColumnConversion, 95, E::DropDownList},
+    {"Mnemonic", Msg::ColumnMnemonic, 90, E::Text},
 }};
 
 } // namespace
@@ -51,7 +52,11 @@ const QVector<int> &hintEntries()
 {
     // Enable, IP Address, Version, Community Name, OID, Type, Mode, OnChange, OnTimer, Time,
     // Position, Num Bytes, Convertion, Mnemonic: OnCMD is hidden and has none.
-    static const QVector<int> entries = {208, 209, 210, 211, 212, 213, 214, 215, 217, 218, 219, 220, 270, 221};
+    static const QVector<int> entries = {Msg::EnableColumnHint,     Msg::IpAddressColumnHint, Msg::VersionColumnHint,
+                                         Msg::CommunityColumnHint,  Msg::OidColumnHint,       Msg::TypeColumnHint,
+                                         Msg::ModeColumnHint,       Msg::OnChangeColumnHint,  Msg::OnTimerColumnHint,
+                                         Msg::TimeColumnHint,       Msg::PositionColumnHint,  Msg::NumBytesColumnHint,
+                                         Msg::ConversionColumnHint, Msg::MnemonicColumnHint};
     return entries;
 }
 

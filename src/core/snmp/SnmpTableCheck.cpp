@@ -14,14 +14,16 @@ namespace SnmpTableCheck {
 
 namespace {
 
-constexpr int ErrorRow = 222;        // "Error row "
-constexpr int BadIpAddress = 223;    // "!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)"
-constexpr int OidEntryBase = 223;    // 224 to 229: the checkOid codes 1 to 6
-constexpr int BadTime = 230;         // "!! Time must be between 1 and 100000000 ms"
-constexpr int BadNumberBytes = 263;  // "!! Number bytes must be between 0 and 244"
-constexpr int BadPosition = 264;     // "!! Position must be between 0 and "
-constexpr int NoConvertion = 271;    // "!! Convertion not selected"
-constexpr int GetWithoutTimer = 272; // "!! If Mode equal to Get, OnTimer must be selected"
+constexpr Msg::Id ErrorRow = Msg::ErrorRow;
+constexpr Msg::Id BadIpAddress = Msg::BadIpAddress;
+// The checkOid codes 1 to 6, in order.
+constexpr Msg::Id OidFaults[6] = {Msg::OidTooLong,     Msg::OidBadCharacter, Msg::OidLeadingDot,
+                                  Msg::OidTrailingDot, Msg::OidDoubleDot,    Msg::OidArcTooLarge};
+constexpr Msg::Id BadTime = Msg::TimeOutOfRange;
+constexpr Msg::Id BadNumberBytes = Msg::NumBytesOver244;
+constexpr Msg::Id BadPosition = Msg::PositionOutOfRange;
+constexpr Msg::Id NoConvertion = Msg::ConversionNotSelected;
+constexpr Msg::Id GetWithoutTimer = Msg::GetNeedsOnTimer;
 
 constexpr int MaxTime = 100000000;
 constexpr int MaxNumberBytes = 244;
@@ -59,7 +61,7 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
     if (oidCode == OidCheck::EmptyOid)
         return failure(catalog.text(Msg::OidEmpty));
     if (oidCode != OidCheck::Valid)
-        return failure(catalog.text(OidEntryBase + oidCode));
+        return failure(catalog.text(OidFaults[oidCode - 1]));
 
     const bool onTimer = RuleRows::trimmed(cell(OnTimer)) == GridTable::Checked;
     if (RuleRows::trimmed(cell(Mode)) == QLatin1String("Get") && !onTimer)

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // checkOid results: 0 a valid OID, 1 to 6 the first rule the text breaks (the table editor shows
-// catalog entry 223 plus the code), EmptyOid for the empty text, which no rule covers.
+// the matching Msg::Oid... entry), EmptyOid for the empty text, which no rule covers.
 namespace OidCheck {
 constexpr int Valid = 0;
 constexpr int TooLong = 1;

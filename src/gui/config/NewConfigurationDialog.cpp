@@ -1,4 +1,5 @@
 #include "gui/config/NewConfigurationDialog.h"
+#include "core/lang/Msg.h"
 
 #include "core/config/ConfigurationStore.h"
 #include "core/program/Product.h"
@@ -41,12 +42,12 @@ void NewConfigurationDialog::createWidgets()
 
 void NewConfigurationDialog::retranslate()
 {
-    setWindowTitle(text(25));                      // "Create New Configuration"
-    Look::setLabelText(m_subtitleLabel, text(26)); // "Create New Configuration"
-    Look::setLabelText(m_captionLabel, text(27));  // "Name of the new Configuration"
-    m_okButton->setText(text(28));                 // "OK"
-    m_cancelButton->setText(text(29));             // "Cancel"
-    m_nameEdit->setToolTip(text(90));              // "Insert here the name of new configuration"
+    setWindowTitle(text(Msg::NewConfigurationTitle));
+    Look::setLabelText(m_subtitleLabel, text(Msg::NewConfigurationSubtitle));
+    Look::setLabelText(m_captionLabel, text(Msg::NewConfigurationCaption));
+    m_okButton->setText(text(Msg::NewConfigurationOk));
+    m_cancelButton->setText(text(Msg::NewConfigurationCancel));
+    m_nameEdit->setToolTip(text(Msg::NewConfigurationNameHint));
 }
 
 void NewConfigurationDialog::showEvent(QShowEvent *event)

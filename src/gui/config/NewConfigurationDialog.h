@@ -17,8 +17,8 @@ public:
     NewConfigurationDialog(ProgramState &state, Services &services, QWidget *parent);
     void retranslate() override;
 
-    // Checks the name (catalog 32, 31, 30 in that order, the dialog staying open with the text
-    // kept), creates the folder with its "bin", opens it and closes with OK.
+    // Checks the name (Msg::NameEmpty, NameAlreadyExists, NameCannotBeCreated in that order, the dialog staying open
+    // with the text kept), creates the folder with its "bin", opens it and closes with OK.
     void confirm();
 
     QLabel *m_captionLabel = nullptr;

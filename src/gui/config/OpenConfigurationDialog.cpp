@@ -89,12 +89,12 @@ void OpenConfigurationDialog::createWidgets()
 
 void OpenConfigurationDialog::retranslate()
 {
-    setWindowTitle(text(33));                      // "Open Configuration"
-    Look::setLabelText(m_subtitleLabel, text(34)); // "Open an Existing Configuration"
-    Look::setLabelText(m_captionLabel, text(35));  // "List of Avaliable Configurations"
-    m_okButton->setText(text(36));                 // "OK"
-    m_cancelButton->setText(text(37));             // "Cancel"
-    m_configurationList->setToolTip(text(91));     // "Select from this list the configuration to open"
+    setWindowTitle(text(Msg::OpenConfigurationTitle));
+    Look::setLabelText(m_subtitleLabel, text(Msg::OpenConfigurationSubtitle));
+    Look::setLabelText(m_captionLabel, text(Msg::OpenConfigurationCaption));
+    m_okButton->setText(text(Msg::OpenConfigurationOk));
+    m_cancelButton->setText(text(Msg::OpenConfigurationCancel));
+    m_configurationList->setToolTip(text(Msg::ConfigurationListHint));
     duplicateButton->setHint(text(Msg::DuplicateConfiguration));
     renameButton->setHint(text(Msg::RenameConfiguration));
     removeButton->setHint(text(Msg::RemoveConfiguration));
@@ -164,11 +164,12 @@ QString OpenConfigurationDialog::selectedName() const
     return item ? item->text() : QString();
 }
 
-bool OpenConfigurationDialog::askName(const QString &title, int labelEntry, const QString &proposal,
+bool OpenConfigurationDialog::askName(const QString &title, Msg::Id labelEntry, const QString &proposal,
                                       const std::function<ConfigurationStore::CreateResult(const QString &)> &apply,
                                       QString &taken)
 {
-    ConfigurationNameDialog dialog(title, text(labelEntry), text(36), text(37), this); // "OK", "Cancel"
+    ConfigurationNameDialog dialog(title, text(labelEntry), text(Msg::OpenConfigurationOk),
+                                   text(Msg::OpenConfigurationCancel), this);
     dialog.setName(proposal);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)

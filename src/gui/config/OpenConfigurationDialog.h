@@ -3,6 +3,7 @@
 #include "gui/widgets/TitledDialog.h"
 
 #include "core/config/ConfigurationStore.h"
+#include "core/lang/Msg.h"
 
 #include <QStringList>
 #include <functional>
@@ -56,7 +57,7 @@ private:
     void fillList(const QString &selectedName);
     QString selectedName() const;
     // Asks for a name until the store takes it or the user cancels; false when cancelled.
-    bool askName(const QString &title, int labelEntry, const QString &proposal,
+    bool askName(const QString &title, Msg::Id labelEntry, const QString &proposal,
                  const std::function<ConfigurationStore::CreateResult(const QString &)> &apply, QString &taken);
     void duplicateConfiguration();
     void renameConfiguration();

@@ -1,4 +1,5 @@
 #include "gui/lang/OptionsDialog.h"
+#include "core/lang/Msg.h"
 
 #include "core/common/Errors.h"
 #include "core/lang/VersionCheck.h"
@@ -136,25 +137,26 @@ void OptionsDialog::layOutSettingsTab()
 
 void OptionsDialog::retranslate()
 {
-    setWindowTitle(text(38));                            // "Software Options"
-    Look::setLabelText(m_subtitleLabel, text(39));       // "Software Options"
-    m_tabs->setTabText(0, text(40));                     // "Language"
-    m_tabs->setTabText(1, text(41));                     // "Connection Options"
-    m_tabs->setTabText(2, text(104));                    // "Software Settings"
-    Look::setLabelText(m_chooseLanguageLabel, text(42)); // "Selected Language : "
-    Look::setLabelText(m_languagePageLabel, text(43) + QLatin1Char('1') + text(44) + QLatin1Char('1'));
-    m_previousButton->setText(text(45)); // "Previous"
-    m_nextButton->setText(text(46));     // "Next"
-    m_internetCheck->setText(text(47));  // "Enable Internet Connection"
+    setWindowTitle(text(Msg::OptionsTitle));
+    Look::setLabelText(m_subtitleLabel, text(Msg::OptionsSubtitle));
+    m_tabs->setTabText(0, text(Msg::LanguageTab));
+    m_tabs->setTabText(1, text(Msg::ConnectionTab));
+    m_tabs->setTabText(2, text(Msg::SettingsTab));
+    Look::setLabelText(m_chooseLanguageLabel, text(Msg::SelectedLanguage));
+    Look::setLabelText(m_languagePageLabel, text(Msg::LanguagePage) + QLatin1Char('1') +
+                                                text(Msg::LanguagePageSeparator) + QLatin1Char('1'));
+    m_previousButton->setText(text(Msg::LanguagePrevious));
+    m_nextButton->setText(text(Msg::LanguageNext));
+    m_internetCheck->setText(text(Msg::EnableInternetConnection));
     m_internetCheck->adjustSize();
-    m_updateCheck->setText(text(48)); // "Check Software Update at Start of Program"
+    m_updateCheck->setText(text(Msg::CheckUpdateAtStart));
     m_updateCheck->adjustSize();
-    m_checkUpdateButton->setText(text(49));     // "Check Available Update"
-    m_okButton->setText(text(50));              // "OK"
-    m_cancelButton->setText(text(51));          // "Cancel"
-    m_jumpFieldTablesCheck->setText(text(105)); // "Jump into next field in the tables by pressing the Enter Key"
+    m_checkUpdateButton->setText(text(Msg::CheckAvailableUpdate));
+    m_okButton->setText(text(Msg::OptionsOk));
+    m_cancelButton->setText(text(Msg::OptionsCancel));
+    m_jumpFieldTablesCheck->setText(text(Msg::EnterJumpsToNextField));
     m_jumpFieldTablesCheck->adjustSize();
-    m_autoSizeCheck->setText(text(106)); // "Enable Auto Size of Table Columns by Double Click"
+    m_autoSizeCheck->setText(text(Msg::AutoSizeColumns));
     m_autoSizeCheck->adjustSize();
 }
 
@@ -189,8 +191,9 @@ void OptionsDialog::showLanguagePage(int pageNumber)
 {
     const int count = int(m_languages.size());
     const int pages = LanguageList::pageCount(count);
-    Look::setLabelText(m_chooseLanguageLabel, text(42) + m_languageInUse);
-    Look::setLabelText(m_languagePageLabel, text(43) + QString::number(pageNumber) + text(44) + QString::number(pages));
+    Look::setLabelText(m_chooseLanguageLabel, text(Msg::SelectedLanguage) + m_languageInUse);
+    Look::setLabelText(m_languagePageLabel, text(Msg::LanguagePage) + QString::number(pageNumber) +
+                                                text(Msg::LanguagePageSeparator) + QString::number(pages));
     m_previousButton->setVisible(pageNumber != 1);
     m_nextButton->setVisible(pageNumber != pages);
 
@@ -250,11 +253,12 @@ void OptionsDialog::chooseLanguage(int slot)
         return;
     const QString name = LanguageList::languageName(m_languages[index]);
     // "Do you want to change the Language from " ... " to " ... "?"
-    if (!m_services.prompts.question(text(54) + m_languageInUse + text(55) + name + text(56)))
+    if (!m_services.prompts.question(text(Msg::ChangeLanguageQuestion) + m_languageInUse + text(Msg::ChangeLanguageTo) +
+                                     name + text(Msg::ChangeLanguageQuestionEnd)))
         return;
     loadLanguage(name);
     m_windows.changeLanguage();
-    Look::setLabelText(m_chooseLanguageLabel, text(42) + m_languageInUse);
+    Look::setLabelText(m_chooseLanguageLabel, text(Msg::SelectedLanguage) + m_languageInUse);
 }
 
 // Loads `name` into the catalog for this run only: LanguageName keeps the stored language until OK.
@@ -317,10 +321,10 @@ void OptionsDialog::checkForUpdateNow()
     QGuiApplication::restoreOverrideCursor();
     if (newer) {
         m_checkUpdateLink->setTextFormat(Qt::RichText);
-        m_checkUpdateLink->setText(VersionCheck::downloadLinkCaption(text(52))); // "New Version Available. ..."
+        m_checkUpdateLink->setText(VersionCheck::downloadLinkCaption(text(Msg::OptionsNewVersionAvailable)));
     } else {
         m_checkUpdateLink->setTextFormat(Qt::PlainText);
-        m_checkUpdateLink->setText(text(53)); // "No Update Available"
+        m_checkUpdateLink->setText(text(Msg::NoUpdateAvailable));
     }
     m_checkUpdateLink->adjustSize();
     m_checkUpdateLink->show();

@@ -169,25 +169,27 @@ void MainWindow::retranslate()
     Look::setLabelText(m_introLabel, m_state.text(Msg::Begin));
     QLabel *const steps[] = {m_step1Label, m_step2Label, m_step3Label, m_step4Label,
                              m_step5Label, m_step6Label, m_step7Label, m_step8Label};
+    constexpr Msg::Id stepTexts[] = {Msg::Step1, Msg::Step2, Msg::Step3, Msg::Step4,
+                                     Msg::Step5, Msg::Step6, Msg::Step7, Msg::Step8};
     for (int i = 0; i < 8; ++i)
-        Look::setLabelText(steps[i], m_state.text(Msg::Step1 + i));
-    m_aboutButton->setHint(m_state.text(12));        // "Information"
-    m_optionsButton->setHint(m_state.text(13));      // "Options"
-    m_closeButton->setHint(m_state.text(14));        // "Close Configurator"
-    m_newButton->setText(m_state.text(15));          // "New Configuration"
-    m_openButton->setText(m_state.text(16));         // "Open Configuration"
-    m_updateDeviceButton->setText(m_state.text(17)); // "Update Device"
-    m_parametersButton->setText(m_state.text(20));   // "Set Communication"
-    m_snmpTableButton->setText(m_state.text(21));    // "SNMP Manager"
-    m_newButton->setHint(m_state.text(107));
-    m_openButton->setHint(m_state.text(108));
-    m_parametersButton->setHint(m_state.text(109));
-    m_snmpTableButton->setHint(m_state.text(110));
-    m_updateDeviceButton->setHint(m_state.text(111));
+        Look::setLabelText(steps[i], m_state.text(stepTexts[i]));
+    m_aboutButton->setHint(m_state.text(Msg::AboutHint));
+    m_optionsButton->setHint(m_state.text(Msg::OptionsHint));
+    m_closeButton->setHint(m_state.text(Msg::CloseHint));
+    m_newButton->setText(m_state.text(Msg::NewConfigurationButton));
+    m_openButton->setText(m_state.text(Msg::OpenConfigurationButton));
+    m_updateDeviceButton->setText(m_state.text(Msg::UpdateDeviceButton));
+    m_parametersButton->setText(m_state.text(Msg::SetCommunicationButton));
+    m_snmpTableButton->setText(m_state.text(Msg::SnmpManagerButton));
+    m_newButton->setHint(m_state.text(Msg::NewConfigurationHint));
+    m_openButton->setHint(m_state.text(Msg::OpenConfigurationHint));
+    m_parametersButton->setHint(m_state.text(Msg::SetCommunicationHint));
+    m_snmpTableButton->setHint(m_state.text(Msg::SnmpManagerHint));
+    m_updateDeviceButton->setHint(m_state.text(Msg::UpdateDeviceHint));
     reportButton->setText(m_state.text(Msg::ReportCommand));
     reportButton->setHint(m_state.text(Msg::ReportHint));
-    m_gsdButton->setText(m_state.text(265)); // "PROFIBUS GSD"
-    m_gsdButton->setHint(m_state.text(266));
+    m_gsdButton->setText(m_state.text(Msg::GsdButton));
+    m_gsdButton->setHint(m_state.text(Msg::GsdHint));
 }
 
 void MainWindow::changeLanguage()

@@ -200,40 +200,44 @@ void ParametersDialog::createCollapseButtons()
 
 void ParametersDialog::retranslate()
 {
-    setWindowTitle(text(112));
-    Look::setLabelText(m_subtitleLabel, text(113));
-    m_okButton->setText(text(114));
-    m_okButton->setHint(text(249));
-    m_cancelButton->setText(text(115));
-    m_cancelButton->setHint(text(250));
+    setWindowTitle(text(Msg::ParametersTitle));
+    Look::setLabelText(m_subtitleLabel, text(Msg::ParametersSubtitle));
+    m_okButton->setText(text(Msg::ParametersOk));
+    m_okButton->setHint(text(Msg::ParametersOkHint));
+    m_cancelButton->setText(text(Msg::ParametersCancel));
+    m_cancelButton->setHint(text(Msg::ParametersCancelHint));
 
-    m_snmpGroup->setTitle(text(116));
-    Look::setLabelText(m_managerAddressLabel, text(117));
-    Look::setLabelText(m_subnetMaskLabel, text(118));
-    m_gatewayCheck->setText(text(119));
-    m_gatewayCheck->setToolTip(text(136));
-    Look::setLabelText(m_stationNameLabel, text(120));
+    m_snmpGroup->setTitle(text(Msg::SnmpManagerGroup));
+    Look::setLabelText(m_managerAddressLabel, text(Msg::ManagerIpAddress));
+    Look::setLabelText(m_subnetMaskLabel, text(Msg::ManagerSubnetMask));
+    m_gatewayCheck->setText(text(Msg::ManagerGateway));
+    m_gatewayCheck->setToolTip(text(Msg::ManagerGatewayEnableHint));
+    Look::setLabelText(m_stationNameLabel, text(Msg::SnmpStationName));
     const std::array<QLineEdit *, 12> chain = dotChain();
-    for (int i = 0; i < 8; ++i)
-        chain[i]->setToolTip(text(128 + i));
-    for (int i = 8; i < 12; ++i)
-        chain[i]->setToolTip(text(137 + i - 8));
-    m_stationNameEdit->setToolTip(text(141));
+    // The gateway hints do not follow the mask hints: the gateway check box has its own in between.
+    constexpr Msg::Id chainHints[12] = {
+        Msg::ManagerIpByte1Hint,      Msg::ManagerIpByte2Hint,      Msg::ManagerIpByte3Hint,
+        Msg::ManagerIpByte4Hint,      Msg::ManagerMaskByte1Hint,    Msg::ManagerMaskByte2Hint,
+        Msg::ManagerMaskByte3Hint,    Msg::ManagerMaskByte4Hint,    Msg::ManagerGatewayByte1Hint,
+        Msg::ManagerGatewayByte2Hint, Msg::ManagerGatewayByte3Hint, Msg::ManagerGatewayByte4Hint};
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        chain[i]->setToolTip(text(chainHints[i]));
+    m_stationNameEdit->setToolTip(text(Msg::StationNameHint));
 
     for (QToolButton *button : {m_snmpCollapseButton, m_profibusCollapseButton})
-        button->setToolTip(text(126));
+        button->setToolTip(text(Msg::CollapseGroup));
     for (QToolButton *button : {m_snmpExpandButton, m_profibusExpandButton})
-        button->setToolTip(text(127));
+        button->setToolTip(text(Msg::ExpandGroup));
 
-    m_profibusGroup->setTitle(text(251));
-    Look::setLabelText(m_deviceIdLabel, text(252));
-    Look::setLabelText(m_baudRateLabel, text(253));
-    Look::setLabelText(m_inputBytesLabel, text(254));
-    Look::setLabelText(m_outputBytesLabel, text(255));
-    m_deviceIdEdit->setToolTip(text(256));
-    m_baudRateCombo->setToolTip(text(257));
-    m_inputBytesEdit->setToolTip(text(258));
-    m_outputBytesEdit->setToolTip(text(259));
+    m_profibusGroup->setTitle(text(Msg::ProfibusSlaveGroup));
+    Look::setLabelText(m_deviceIdLabel, text(Msg::ProfibusStationAddress));
+    Look::setLabelText(m_baudRateLabel, text(Msg::ProfibusBaudRate));
+    Look::setLabelText(m_inputBytesLabel, text(Msg::ProfibusInputBytes));
+    Look::setLabelText(m_outputBytesLabel, text(Msg::ProfibusOutputBytes));
+    m_deviceIdEdit->setToolTip(text(Msg::ProfibusStationAddressHint));
+    m_baudRateCombo->setToolTip(text(Msg::ProfibusBaudRateHint));
+    m_inputBytesEdit->setToolTip(text(Msg::ProfibusInputBytesHint));
+    m_outputBytesEdit->setToolTip(text(Msg::ProfibusOutputBytesHint));
 }
 
 std::array<QLineEdit *, 12> ParametersDialog::dotChain() const

@@ -156,20 +156,20 @@ PictureButton *SnmpTableDialog::createButton(int left, const QString &icon)
 
 void SnmpTableDialog::retranslate()
 {
-    setWindowTitle(text(185));
-    Look::setLabelText(m_subtitleLabel, text(186));
-    m_okButton->setText(text(187));
-    m_okButton->setHint(text(233));
-    m_cancelButton->setText(text(188));
-    m_cancelButton->setHint(text(234));
-    m_deleteRowButton->setText(text(189));
-    m_deleteRowButton->setHint(text(235));
-    m_insertRowButton->setText(text(190));
-    m_insertRowButton->setHint(text(236));
-    m_copyRowButton->setText(text(191));
-    m_copyRowButton->setHint(text(237));
-    m_pasteRowButton->setText(text(192));
-    m_pasteRowButton->setHint(text(238));
+    setWindowTitle(text(Msg::SnmpTableTitle));
+    Look::setLabelText(m_subtitleLabel, text(Msg::SnmpTableSubtitle));
+    m_okButton->setText(text(Msg::SnmpTableOk));
+    m_okButton->setHint(text(Msg::SnmpTableOkHint));
+    m_cancelButton->setText(text(Msg::SnmpTableCancel));
+    m_cancelButton->setHint(text(Msg::SnmpTableCancelHint));
+    m_deleteRowButton->setText(text(Msg::DeleteRow));
+    m_deleteRowButton->setHint(text(Msg::DeleteRowHint));
+    m_insertRowButton->setText(text(Msg::InsertRow));
+    m_insertRowButton->setHint(text(Msg::InsertRowHint));
+    m_copyRowButton->setText(text(Msg::CopyRow));
+    m_copyRowButton->setHint(text(Msg::CopyRowHint));
+    m_pasteRowButton->setText(text(Msg::PasteRow));
+    m_pasteRowButton->setHint(text(Msg::PasteRowHint));
     m_byteMapButton->setText(text(Msg::ByteMapButton));
     m_byteMapButton->setHint(text(Msg::ByteMapButtonHint));
     m_byteMap->retranslate();
@@ -318,7 +318,7 @@ void SnmpTableDialog::deleteCurrentRow()
 {
     m_grid->commitAndCloseEditor();
     const int row = currentRow();
-    if (!m_services.prompts.question(text(232) + QString::number(row))) // "Are you sure to delete the Row number "
+    if (!m_services.prompts.question(text(Msg::DeleteRowQuestion) + QString::number(row)))
         return;
     deleteGridRow(row, m_table);
     tableChanged(row, m_table.rowCount() - 1);

@@ -121,28 +121,34 @@ void UpdateDeviceDialog::createWidgets()
 
 void UpdateDeviceDialog::retranslate()
 {
-    setWindowTitle(text(57));
-    Look::setLabelText(m_subtitleLabel, text(57));
-    Look::setLabelText(m_pingLabel, text(59));
-    m_pingButton->setText(text(60));
-    m_cancelButton->setText(text(61));
-    m_nextButton->setText(text(62));
-    Look::setLabelText(m_optionsLabel, text(63));
+    setWindowTitle(text(Msg::UpdateDeviceTitle));
+    Look::setLabelText(m_subtitleLabel, text(Msg::UpdateDeviceTitle));
+    Look::setLabelText(m_pingLabel, text(Msg::CheckDeviceConnection));
+    m_pingButton->setText(text(Msg::PingButton));
+    m_cancelButton->setText(text(Msg::UpdateCancel));
+    m_nextButton->setText(text(Msg::UpdateNext));
+    Look::setLabelText(m_optionsLabel, text(Msg::UpdateOptions));
     QCheckBox *const boxes[] = {m_firmwareCheck, m_readFirmwareCheck, m_configurationCheck, m_readConfigurationCheck};
+    constexpr Msg::Id boxTexts[] = {Msg::UpdateFirmware, Msg::ReadBackFirmware, Msg::UpdateConfiguration,
+                                    Msg::ReadBackConfiguration};
+    constexpr Msg::Id boxHints[] = {Msg::UpdateFirmwareHint, Msg::ReadBackFirmwareHint, Msg::UpdateConfigurationHint,
+                                    Msg::ReadBackConfigurationHint};
     for (int i = 0; i < 4; ++i) {
         QCheckBox *box = boxes[i];
-        box->setText(text(64 + i));
+        box->setText(text(boxTexts[i]));
         box->adjustSize();
-        box->setToolTip(text(99 + i));
+        box->setToolTip(text(boxHints[i]));
     }
-    m_updateButton->setText(text(68));
+    m_updateButton->setText(text(Msg::ExecuteUpdate));
     QLineEdit *const edits[] = {m_addressEdit1, m_addressEdit2, m_addressEdit3, m_addressEdit4};
+    constexpr Msg::Id editHints[] = {Msg::DeviceAddressByte1Hint, Msg::DeviceAddressByte2Hint,
+                                     Msg::DeviceAddressByte3Hint, Msg::DeviceAddressByte4Hint};
     for (int i = 0; i < 4; ++i)
-        edits[i]->setToolTip(text(92 + i));
-    m_pingButton->setHint(text(96));
-    m_cancelButton->setHint(text(97));
-    m_nextButton->setHint(text(98));
-    m_updateButton->setHint(text(103));
+        edits[i]->setToolTip(text(editHints[i]));
+    m_pingButton->setHint(text(Msg::PingHint));
+    m_cancelButton->setHint(text(Msg::AbortUpdateHint));
+    m_nextButton->setHint(text(Msg::ContinueUpdateHint));
+    m_updateButton->setHint(text(Msg::ExecuteUpdateHint));
     showMissingMakerFiles();
 }
 
@@ -197,7 +203,7 @@ void UpdateDeviceDialog::prepareToShow()
         m_addressEdit4->setText(ip4);
     }
     // Entry 58 ends with a blank and the suffix starts with one; both stay.
-    Look::setLabelText(m_addressLabel, text(58) + DeviceCodeSuffix);
+    Look::setLabelText(m_addressLabel, text(Msg::DeviceAddressCaption) + DeviceCodeSuffix);
     m_pingSucceeded = false;
 }
 
@@ -248,7 +254,7 @@ void UpdateDeviceDialog::waitStep()
     loop.exec();
 }
 
-void UpdateDeviceDialog::showPingResult(int catalogIndex, const QColor &colour)
+void UpdateDeviceDialog::showPingResult(Msg::Id catalogIndex, const QColor &colour)
 {
     QPalette palette = m_pingResultLabel->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -290,12 +296,12 @@ void UpdateDeviceDialog::pingDevice()
 
         m_pingSucceeded = m_pingOutcome == 1;
         if (m_pingSucceeded)
-            showPingResult(69, found()); // "Device Found!"
+            showPingResult(Msg::DeviceFound, found());
         else
-            showPingResult(70, notFound()); // "Device Not Found!"
+            showPingResult(Msg::DeviceNotFound, notFound());
     } catch (const std::exception &) {
         m_pingSucceeded = false;
-        showPingResult(71, notFound()); // "Error!!! Check the Ip Address"
+        showPingResult(Msg::CheckIpAddress, notFound());
     }
     m_pingRunning = false;
 }
@@ -308,7 +314,7 @@ void UpdateDeviceDialog::handlePingReply(int bytesReceived)
 void UpdateDeviceDialog::showOptionsPage()
 {
     if (!m_pingSucceeded) {
-        m_services.prompts.error(text(72)); // "Device not found in network"
+        m_services.prompts.error(text(Msg::DeviceNotFoundInNetwork));
         return;
     }
     showPage(true);

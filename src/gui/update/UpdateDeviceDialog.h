@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lang/Msg.h"
 #include "gui/widgets/TitledDialog.h"
 
 #include <chrono>
@@ -77,7 +78,7 @@ private:
     // The key filter of the four address edits; true when the
     // key is swallowed.
     bool filterAddressKey(QLineEdit *edit, QKeyEvent *event);
-    void showPingResult(int catalogIndex, const QColor &colour);
+    void showPingResult(Msg::Id catalogIndex, const QColor &colour);
     void waitStep();
 
     std::chrono::milliseconds m_pingRunLimit = DefaultPingRunLimit;

@@ -77,7 +77,7 @@ TEST(LanguageFile, LaterLineWinsAndVersionComesFromTheFirstVersionLine)
     MessageCatalog catalog;
     catalog.useDefaultTexts();
     catalog.applyLanguageFile("//version 2.1\r\nSTR 7 = First\r\n//VERSION 3\r\nSTR 7 = Second\r\n");
-    EXPECT_EQ(catalog.text(7), "Second");
+    EXPECT_EQ(catalog.text(Msg::Step7), "Second");
     EXPECT_EQ(catalog.languageFileVersion(), "2.1");
 
     MessageCatalog withoutVersion;
@@ -108,10 +108,10 @@ TEST(LanguageFile, EveryEncodingAndLineEndGivesTheSameCatalog)
         MessageCatalog catalog;
         catalog.useDefaultTexts();
         catalog.applyLanguageFile(bytes);
-        EXPECT_EQ(catalog.text(116), " Gestore SNMP ") << bytes.toHex().left(16).toStdString();
-        EXPECT_EQ(catalog.text(53), "Nessun aggiornamento");
-        EXPECT_EQ(catalog.text(0), QStringLiteral("Inizio \u00E8"));
-        EXPECT_EQ(catalog.text(1), "Step 1");
+        EXPECT_EQ(catalog.text(Msg::SnmpManagerGroup), " Gestore SNMP ") << bytes.toHex().left(16).toStdString();
+        EXPECT_EQ(catalog.text(Msg::NoUpdateAvailable), "Nessun aggiornamento");
+        EXPECT_EQ(catalog.text(Msg::Begin), QStringLiteral("Inizio \u00E8"));
+        EXPECT_EQ(catalog.text(Msg::Step1), "Step 1");
         EXPECT_EQ(catalog.languageFileVersion(), "1.3");
     }
 }
@@ -122,12 +122,12 @@ TEST(LanguageFile, DefaultsKeepOuterBlanks)
     EXPECT_EQ(catalog.count(), 0);
     catalog.useDefaultTexts();
     ASSERT_EQ(catalog.count(), Msg::Count);
-    EXPECT_EQ(catalog.text(116), " SNMP Manager ");
-    EXPECT_EQ(catalog.text(44), " / ");
-    EXPECT_EQ(catalog.text(22), " ");
-    EXPECT_EQ(catalog.text(9), "None Configuration Opened ");
-    EXPECT_EQ(catalog.text(225), "!! OID string can contains only number and \".\"");
-    EXPECT_EQ(catalog.text(272), "!! If Mode equal to Get, OnTimer must be selected");
+    EXPECT_EQ(catalog.text(Msg::SnmpManagerGroup), " SNMP Manager ");
+    EXPECT_EQ(catalog.text(Msg::LanguagePageSeparator), " / ");
+    EXPECT_EQ(catalog.text(Msg::UnusedBlank22), " ");
+    EXPECT_EQ(catalog.text(Msg::NoConfigurationOpen), "None Configuration Opened ");
+    EXPECT_EQ(catalog.text(Msg::OidBadCharacter), "!! OID string can contains only number and \".\"");
+    EXPECT_EQ(catalog.text(Msg::GetNeedsOnTimer), "!! If Mode equal to Get, OnTimer must be selected");
     EXPECT_EQ(catalog.text(Msg::OidEmpty), "!! OID string cannot be empty");
     EXPECT_TRUE(catalog.text(Msg::RowsBelowNotSaved).contains("will not be saved"));
 }
@@ -166,14 +166,14 @@ TEST_F(LoadLanguageTest, ReloadStartsFromTheDefaults)
     MessageCatalog catalog;
     QString name = "Italiano";
     catalog.loadLanguage(folder(), name);
-    EXPECT_EQ(catalog.text(6), "Passo 6");
+    EXPECT_EQ(catalog.text(Msg::Step6), "Passo 6");
     EXPECT_EQ(catalog.languageFileVersion(), "1.0");
 
     name = "Partial";
     catalog.loadLanguage(folder(), name);
     EXPECT_EQ(name, "Partial");
-    EXPECT_EQ(catalog.text(5), "Only five");
-    EXPECT_EQ(catalog.text(6), "Step 6");
+    EXPECT_EQ(catalog.text(Msg::Step5), "Only five");
+    EXPECT_EQ(catalog.text(Msg::Step6), "Step 6");
     EXPECT_EQ(catalog.languageFileVersion(), "NO VER.");
 }
 
@@ -189,7 +189,7 @@ TEST_F(LoadLanguageTest, LanguageWithoutFileFallsBackToEnglish)
     name = "Klingon";
     catalog.loadLanguage(folder(), name);
     EXPECT_EQ(name, "English");
-    EXPECT_EQ(catalog.text(0), "Start");
+    EXPECT_EQ(catalog.text(Msg::Begin), "Start");
     EXPECT_EQ(catalog.languageFileVersion(), "7");
 }
 
@@ -204,7 +204,7 @@ TEST_F(LoadLanguageTest, NameFromSettingsNeverLeavesTheFolder)
         QString name = unsafe;
         catalog.loadLanguage(folder(), name);
         EXPECT_EQ(name, "English") << unsafe.toStdString();
-        EXPECT_EQ(catalog.text(0), "Inside") << unsafe.toStdString();
+        EXPECT_EQ(catalog.text(Msg::Begin), "Inside") << unsafe.toStdString();
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
     MessageCatalog catalog;
     QString name = "Italiano";
     catalog.loadLanguage(folder(), name);
-    ASSERT_EQ(catalog.text(0), "Inizio");
+    ASSERT_EQ(catalog.text(Msg::Begin), "Inizio");
     // A folder where the language file should be is treated as a missing file: English.
     QDir().mkpath(folder() + "/Broken.lng");
     name = "Broken";
@@ -271,7 +271,7 @@ TEST(LanguageFile, ASecondByteOrderMarkIsACharacterOfTheFirstLine)
         MessageCatalog catalog;
         catalog.useDefaultTexts();
         catalog.applyLanguageFile(bytes);
-        EXPECT_EQ(catalog.text(5), "Step 5") << encoding;
-        EXPECT_EQ(catalog.text(6), "Passo 6") << encoding;
+        EXPECT_EQ(catalog.text(Msg::Step5), "Step 5") << encoding;
+        EXPECT_EQ(catalog.text(Msg::Step6), "Passo 6") << encoding;
     }
 }

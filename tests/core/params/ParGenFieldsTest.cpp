@@ -1,4 +1,5 @@
 #include "core/params/ParGenFields.h"
+#include "core/lang/Msg.h"
 #include "core/params/ParGenDocument.h"
 
 #include <QBuffer>
@@ -90,7 +91,7 @@ TEST(ParGenFields, EmptyElementsStayEmpty)
     EXPECT_EQ(fields.ip[1], "");
     EXPECT_EQ(fields.bytesIn, "");
     EXPECT_EQ(fields.ip[0], "192");
-    EXPECT_EQ(fields.firstFault(), 157);
+    EXPECT_EQ(fields.firstFault(), Msg::ManagerIpByte2Fault);
 }
 
 TEST(ParGenFields, DocumentValuesAreTheTextsAsTyped)
@@ -133,12 +134,12 @@ TEST_P(ParGenCheckTest, FirstFailingCheckOnly)
 INSTANTIATE_TEST_SUITE_P(
     validate, ParGenCheckTest,
     ::testing::Values(CheckCase{"Defaults", [](ParGenFields &) {}, std::nullopt},
-                      CheckCase{"Ip1Above", [](ParGenFields &f) { f.ip[0] = "256"; }, 156},
-                      CheckCase{"Ip2Letters", [](ParGenFields &f) { f.ip[1] = "abc"; }, 157},
-                      CheckCase{"Ip3Negative", [](ParGenFields &f) { f.ip[2] = "-1"; }, 158},
-                      CheckCase{"Ip4Empty", [](ParGenFields &f) { f.ip[3] = ""; }, 159},
-                      CheckCase{"Mask1Above", [](ParGenFields &f) { f.mask[0] = "300"; }, 160},
-                      CheckCase{"Mask4Letters", [](ParGenFields &f) { f.mask[3] = "O"; }, 163},
+                      CheckCase{"Ip1Above", [](ParGenFields &f) { f.ip[0] = "256"; }, Msg::ManagerIpByte1Fault},
+                      CheckCase{"Ip2Letters", [](ParGenFields &f) { f.ip[1] = "abc"; }, Msg::ManagerIpByte2Fault},
+                      CheckCase{"Ip3Negative", [](ParGenFields &f) { f.ip[2] = "-1"; }, Msg::ManagerIpByte3Fault},
+                      CheckCase{"Ip4Empty", [](ParGenFields &f) { f.ip[3] = ""; }, Msg::ManagerIpByte4Fault},
+                      CheckCase{"Mask1Above", [](ParGenFields &f) { f.mask[0] = "300"; }, Msg::ManagerMaskByte1Fault},
+                      CheckCase{"Mask4Letters", [](ParGenFields &f) { f.mask[3] = "O"; }, Msg::ManagerMaskByte4Fault},
                       CheckCase{"GatewayOffLetters",
                                 [](ParGenFields &f) {
                                     f.gateway = {"a", "b", "", "999"};
@@ -150,21 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     f.gateway[1] = "";
                                     f.gatewayEnabled = true;
                                 },
-                                165},
+                                Msg::ManagerGatewayByte2Fault},
                       CheckCase{"GatewayOn4Above",
                                 [](ParGenFields &f) {
                                     f.gateway[3] = "256";
                                     f.gatewayEnabled = true;
                                 },
-                                167},
+                                Msg::ManagerGatewayByte4Fault},
                       CheckCase{"GatewayOnLimits",
                                 [](ParGenFields &f) {
                                     f.gateway = {"0", "255", "000", "0255"};
                                     f.gatewayEnabled = true;
                                 },
                                 std::nullopt},
-                      CheckCase{"StationAddressZero", [](ParGenFields &f) { f.stationAddress = "0"; }, 260},
-                      CheckCase{"StationAddress126", [](ParGenFields &f) { f.stationAddress = "126"; }, 260},
+                      CheckCase{"StationAddressZero", [](ParGenFields &f) { f.stationAddress = "0"; },
+                                Msg::ProfibusStationAddressFault},
+                      CheckCase{"StationAddress126", [](ParGenFields &f) { f.stationAddress = "126"; },
+                                Msg::ProfibusStationAddressFault},
                       CheckCase{"StationAddressLimits",
                                 [](ParGenFields &f) {
                                     f.stationAddress = "125";
@@ -173,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 std::nullopt},
                       CheckCase{"StationAddressOne", [](ParGenFields &f) { f.stationAddress = "1"; }, std::nullopt},
-                      CheckCase{"BytesIn245", [](ParGenFields &f) { f.bytesIn = "245"; }, 261},
-                      CheckCase{"BytesOut245", [](ParGenFields &f) { f.bytesOut = "245"; }, 262},
+                      CheckCase{"BytesIn245", [](ParGenFields &f) { f.bytesIn = "245"; }, Msg::ProfibusInputBytesFault},
+                      CheckCase{"BytesOut245", [](ParGenFields &f) { f.bytesOut = "245"; },
+                                Msg::ProfibusOutputBytesFault},
                       CheckCase{"BytesZero",
                                 [](ParGenFields &f) {
                                     f.bytesIn = "0";
@@ -186,14 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     f.bytesOut = "999";
                                     f.ip[1] = "999";
                                 },
-                                157},
+                                Msg::ManagerIpByte2Fault},
                       CheckCase{"MaskBeforeGateway",
                                 [](ParGenFields &f) {
                                     f.gatewayEnabled = true;
                                     f.gateway[0] = "x";
                                     f.mask[1] = "x";
                                 },
-                                161},
+                                Msg::ManagerMaskByte2Fault},
                       CheckCase{"StationNameNotChecked",
                                 [](ParGenFields &f) {
                                     f.stationName = "";
@@ -204,12 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"LeadingZeros", [](ParGenFields &f) { f.ip[0] = "007"; }, std::nullopt},
                       CheckCase{"PlusSign", [](ParGenFields &f) { f.ip[0] = "+5"; }, std::nullopt},
                       CheckCase{"MinusZero", [](ParGenFields &f) { f.ip[0] = "-0"; }, std::nullopt},
-                      CheckCase{"LoneSign", [](ParGenFields &f) { f.ip[0] = "+"; }, 156},
-                      CheckCase{"LeadingBlank", [](ParGenFields &f) { f.ip[0] = " 5"; }, 156},
-                      CheckCase{"TrailingBlank", [](ParGenFields &f) { f.ip[0] = "5 "; }, 156},
-                      CheckCase{"Hexadecimal", [](ParGenFields &f) { f.ip[0] = "0x10"; }, 156},
-                      CheckCase{"Fraction", [](ParGenFields &f) { f.ip[0] = "1.5"; }, 156},
+                      CheckCase{"LoneSign", [](ParGenFields &f) { f.ip[0] = "+"; }, Msg::ManagerIpByte1Fault},
+                      CheckCase{"LeadingBlank", [](ParGenFields &f) { f.ip[0] = " 5"; }, Msg::ManagerIpByte1Fault},
+                      CheckCase{"TrailingBlank", [](ParGenFields &f) { f.ip[0] = "5 "; }, Msg::ManagerIpByte1Fault},
+                      CheckCase{"Hexadecimal", [](ParGenFields &f) { f.ip[0] = "0x10"; }, Msg::ManagerIpByte1Fault},
+                      CheckCase{"Fraction", [](ParGenFields &f) { f.ip[0] = "1.5"; }, Msg::ManagerIpByte1Fault},
                       CheckCase{"OtherDigitScript", [](ParGenFields &f) { f.ip[0] = QString::fromUtf8("\u0665"); },
-                                156},
-                      CheckCase{"Overflow", [](ParGenFields &f) { f.ip[0] = "4294967296"; }, 156}),
+                                Msg::ManagerIpByte1Fault},
+                      CheckCase{"Overflow", [](ParGenFields &f) { f.ip[0] = "4294967296"; }, Msg::ManagerIpByte1Fault}),
     [](const ::testing::TestParamInfo<CheckCase> &info) { return std::string(info.param.name); });

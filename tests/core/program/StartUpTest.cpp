@@ -1,4 +1,5 @@
 #include "core/program/StartUp.h"
+#include "core/lang/Msg.h"
 #include "core/program/ProgramState.h"
 #include "core/program/SettingsFile.h"
 #include "support/TestFiles.h"
@@ -31,7 +32,7 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolder)
     EXPECT_EQ(m_state.settings.DeviceIpAddress, "192.168.2.205");
     EXPECT_EQ(m_state.settings.LanguageName, "English");
     EXPECT_FALSE(m_state.hasOpenConfiguration());
-    EXPECT_EQ(m_state.text(9), "None Configuration Opened ");
+    EXPECT_EQ(m_state.text(Msg::NoConfigurationOpen), "None Configuration Opened ");
     EXPECT_FALSE(QFileInfo::exists(m_state.settingsFilePath()));
 }
 

@@ -1,5 +1,6 @@
 #include "core/snmp/GridRows.h"
 #include "core/lang/MessageCatalog.h"
+#include "core/lang/Msg.h"
 #include "core/snmp/GridTable.h"
 #include "core/snmp/SnmpColumns.h"
 #include "support/ScriptedPrompts.h"
@@ -108,7 +109,7 @@ TEST_F(GridRowsTest, CopyTakesTheFifteenDataColumnsAndPasteRestoresThem)
 
     prompts.expectQuestion(true);
     pasteGridRow(table, 3, true, clipboard, prompts, catalog);
-    EXPECT_EQ(prompts.texts(), QStringList{catalog.text(182)});
+    EXPECT_EQ(prompts.texts(), QStringList{catalog.text(Msg::RowAlreadyUsed)});
     for (int column = 1; column < Count; ++column)
         EXPECT_EQ(table.cell(3, column), mark(7, column));
     EXPECT_EQ(table.cell(3, Number), QStringLiteral("3"));

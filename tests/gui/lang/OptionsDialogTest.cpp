@@ -1,4 +1,5 @@
 #include "gui/lang/OptionsDialog.h"
+#include "core/lang/Msg.h"
 #include "core/lang/VersionCheck.h"
 #include "core/program/ProgramState.h"
 #include "core/program/SettingsFile.h"
@@ -265,7 +266,7 @@ TEST_F(OptionsDialogTest, AnsweringNoChangesNothing)
     EXPECT_EQ(m_prompts.texts(Kind::Question),
               QStringList{QStringLiteral("Do you want to change the Language from English to Italiano?")});
     EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
-    EXPECT_EQ(m_state->text(0), QStringLiteral("Begin"));
+    EXPECT_EQ(m_state->text(Msg::Begin), QStringLiteral("Begin"));
     EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Begin"));
     EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
 }
@@ -480,7 +481,8 @@ TEST_F(OptionsDialogTest, CheckButtonShowsTheLinkOrNoUpdate)
     options.checkForUpdateNow();
     EXPECT_FALSE(options.m_checkUpdateLink->isHidden());
     EXPECT_EQ(options.m_checkUpdateLink->textFormat(), Qt::RichText);
-    EXPECT_EQ(options.m_checkUpdateLink->text(), VersionCheck::downloadLinkCaption(m_state->text(52)));
+    EXPECT_EQ(options.m_checkUpdateLink->text(),
+              VersionCheck::downloadLinkCaption(m_state->text(Msg::OptionsNewVersionAvailable)));
     m_prompts.expect(Kind::OpenUrl);
     emit options.m_checkUpdateLink->linkActivated(VersionCheck::downloadPageUrl());
     EXPECT_EQ(m_prompts.texts(Kind::OpenUrl), QStringList{VersionCheck::downloadPageUrl()});

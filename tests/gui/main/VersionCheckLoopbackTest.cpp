@@ -1,3 +1,4 @@
+#include "core/lang/Msg.h"
 #include "core/lang/VersionCheck.h"
 #include "core/program/ProgramState.h"
 #include "core/seams/ProgramRunner.h"
@@ -75,7 +76,8 @@ TEST_P(VersionCheckLoopbackTest, ShowsTheLinkOnlyForANewerVersion)
     options.checkForUpdateNow();
     EXPECT_FALSE(options.m_checkUpdateLink->isHidden());
     if (c.newer) {
-        EXPECT_EQ(options.m_checkUpdateLink->text(), VersionCheck::downloadLinkCaption(state.text(52)));
+        EXPECT_EQ(options.m_checkUpdateLink->text(),
+                  VersionCheck::downloadLinkCaption(state.text(Msg::OptionsNewVersionAvailable)));
     } else {
         EXPECT_EQ(options.m_checkUpdateLink->text(), QStringLiteral("No Update Available"));
         EXPECT_EQ(options.m_checkUpdateLink->textFormat(), Qt::PlainText);
@@ -86,7 +88,7 @@ TEST_P(VersionCheckLoopbackTest, ShowsTheLinkOnlyForANewerVersion)
     main.checkForUpdate();
     EXPECT_EQ(main.m_updateLink->isHidden(), !c.newer);
     if (c.newer) {
-        EXPECT_EQ(main.m_updateLink->text(), VersionCheck::downloadLinkCaption(state.text(19)));
+        EXPECT_EQ(main.m_updateLink->text(), VersionCheck::downloadLinkCaption(state.text(Msg::NewVersionAvailable)));
     }
     EXPECT_TRUE(main.m_updateTimer.isActive());
 

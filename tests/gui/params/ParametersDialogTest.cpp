@@ -238,46 +238,49 @@ TEST_F(ParametersDialogTest, TakesEveryTextFromTheCatalog)
     ParametersDialog &d = *dialog;
     auto tip = [](QWidget *widget) { return widget->toolTip(); };
     const std::vector<std::pair<QString, int>> expected = {
-        {d.windowTitle(), 112},
-        {d.m_subtitleLabel->text(), 113},
-        {d.m_okButton->text(), 114},
-        {tip(d.m_okButton), 249},
-        {d.m_cancelButton->text(), 115},
-        {tip(d.m_cancelButton), 250},
-        {d.m_snmpGroup->title(), 116},
-        {d.m_managerAddressLabel->text(), 117},
-        {d.m_subnetMaskLabel->text(), 118},
-        {d.m_gatewayCheck->text(), 119},
-        {tip(d.m_gatewayCheck), 136},
-        {d.m_stationNameLabel->text(), 120},
-        {tip(d.m_snmpCollapseButton), 126},
-        {tip(d.m_profibusCollapseButton), 126},
-        {tip(d.m_snmpExpandButton), 127},
-        {tip(d.m_profibusExpandButton), 127},
-        {tip(d.m_managerAddressEdit1), 128},
-        {tip(d.m_managerAddressEdit4), 131},
-        {tip(d.m_subnetMaskEdit1), 132},
-        {tip(d.m_subnetMaskEdit4), 135},
-        {tip(d.m_gatewayEdit1), 137},
-        {tip(d.m_gatewayEdit4), 140},
-        {tip(d.m_stationNameEdit), 141},
-        {d.m_profibusGroup->title(), 251},
-        {d.m_deviceIdLabel->text(), 252},
-        {d.m_baudRateLabel->text(), 253},
-        {d.m_inputBytesLabel->text(), 254},
-        {d.m_outputBytesLabel->text(), 255},
-        {tip(d.m_deviceIdEdit), 256},
-        {tip(d.m_baudRateCombo), 257},
-        {tip(d.m_inputBytesEdit), 258},
-        {tip(d.m_outputBytesEdit), 259},
+        {d.windowTitle(), Msg::ParametersTitle},
+        {d.m_subtitleLabel->text(), Msg::ParametersSubtitle},
+        {d.m_okButton->text(), Msg::ParametersOk},
+        {tip(d.m_okButton), Msg::ParametersOkHint},
+        {d.m_cancelButton->text(), Msg::ParametersCancel},
+        {tip(d.m_cancelButton), Msg::ParametersCancelHint},
+        {d.m_snmpGroup->title(), Msg::SnmpManagerGroup},
+        {d.m_managerAddressLabel->text(), Msg::ManagerIpAddress},
+        {d.m_subnetMaskLabel->text(), Msg::ManagerSubnetMask},
+        {d.m_gatewayCheck->text(), Msg::ManagerGateway},
+        {tip(d.m_gatewayCheck), Msg::ManagerGatewayEnableHint},
+        {d.m_stationNameLabel->text(), Msg::SnmpStationName},
+        {tip(d.m_snmpCollapseButton), Msg::CollapseGroup},
+        {tip(d.m_profibusCollapseButton), Msg::CollapseGroup},
+        {tip(d.m_snmpExpandButton), Msg::ExpandGroup},
+        {tip(d.m_profibusExpandButton), Msg::ExpandGroup},
+        {tip(d.m_managerAddressEdit1), Msg::ManagerIpByte1Hint},
+        {tip(d.m_managerAddressEdit4), Msg::ManagerIpByte4Hint},
+        {tip(d.m_subnetMaskEdit1), Msg::ManagerMaskByte1Hint},
+        {tip(d.m_subnetMaskEdit4), Msg::ManagerMaskByte4Hint},
+        {tip(d.m_gatewayEdit1), Msg::ManagerGatewayByte1Hint},
+        {tip(d.m_gatewayEdit4), Msg::ManagerGatewayByte4Hint},
+        {tip(d.m_stationNameEdit), Msg::StationNameHint},
+        {d.m_profibusGroup->title(), Msg::ProfibusSlaveGroup},
+        {d.m_deviceIdLabel->text(), Msg::ProfibusStationAddress},
+        {d.m_baudRateLabel->text(), Msg::ProfibusBaudRate},
+        {d.m_inputBytesLabel->text(), Msg::ProfibusInputBytes},
+        {d.m_outputBytesLabel->text(), Msg::ProfibusOutputBytes},
+        {tip(d.m_deviceIdEdit), Msg::ProfibusStationAddressHint},
+        {tip(d.m_baudRateCombo), Msg::ProfibusBaudRateHint},
+        {tip(d.m_inputBytesEdit), Msg::ProfibusInputBytesHint},
+        {tip(d.m_outputBytesEdit), Msg::ProfibusOutputBytesHint},
     };
     for (const auto &[shown, index] : expected)
         EXPECT_EQ(shown, QStringLiteral("T%1").arg(index));
     const std::array<QLineEdit *, 12> chain = d.dotChain();
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(chain[i]->toolTip(), QStringLiteral("T%1").arg(128 + i));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(chain[8 + i]->toolTip(), QStringLiteral("T%1").arg(137 + i));
+    const Msg::Id chainHints[12] = {
+        Msg::ManagerIpByte1Hint,      Msg::ManagerIpByte2Hint,      Msg::ManagerIpByte3Hint,
+        Msg::ManagerIpByte4Hint,      Msg::ManagerMaskByte1Hint,    Msg::ManagerMaskByte2Hint,
+        Msg::ManagerMaskByte3Hint,    Msg::ManagerMaskByte4Hint,    Msg::ManagerGatewayByte1Hint,
+        Msg::ManagerGatewayByte2Hint, Msg::ManagerGatewayByte3Hint, Msg::ManagerGatewayByte4Hint};
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        EXPECT_EQ(chain[i]->toolTip(), QStringLiteral("T%1").arg(int(chainHints[i])));
     EXPECT_EQ(d.m_baudRateCombo->itemText(0), "Auto Baudrate") << "the baud-rate entry is not translated";
 }
 
@@ -316,26 +319,32 @@ TEST_P(ParGenFaultTest, OkShowsTheFirstFailureOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     validate, ParGenFaultTest,
-    ::testing::Values(FaultCase{"Ip1", [](ParametersDialog &d) { d.m_managerAddressEdit1->setText("256"); }, 156},
-                      FaultCase{"Ip4Empty", [](ParametersDialog &d) { d.m_managerAddressEdit4->setText(""); }, 159},
-                      FaultCase{"Mask2Letters", [](ParametersDialog &d) { d.m_subnetMaskEdit2->setText("x"); }, 161},
+    ::testing::Values(FaultCase{"Ip1", [](ParametersDialog &d) { d.m_managerAddressEdit1->setText("256"); },
+                                Msg::ManagerIpByte1Fault},
+                      FaultCase{"Ip4Empty", [](ParametersDialog &d) { d.m_managerAddressEdit4->setText(""); },
+                                Msg::ManagerIpByte4Fault},
+                      FaultCase{"Mask2Letters", [](ParametersDialog &d) { d.m_subnetMaskEdit2->setText("x"); },
+                                Msg::ManagerMaskByte2Fault},
                       FaultCase{"Gateway3WhileOn",
                                 [](ParametersDialog &d) {
                                     d.m_gatewayCheck->setChecked(true);
                                     d.m_gatewayEdit3->setText("300");
                                 },
-                                166},
-                      FaultCase{"StationAddress0", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("0"); }, 260},
+                                Msg::ManagerGatewayByte3Fault},
+                      FaultCase{"StationAddress0", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("0"); },
+                                Msg::ProfibusStationAddressFault},
                       FaultCase{"StationAddress126", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("126"); },
-                                260},
-                      FaultCase{"BytesIn245", [](ParametersDialog &d) { d.m_inputBytesEdit->setText("245"); }, 261},
-                      FaultCase{"BytesOut245", [](ParametersDialog &d) { d.m_outputBytesEdit->setText("245"); }, 262},
+                                Msg::ProfibusStationAddressFault},
+                      FaultCase{"BytesIn245", [](ParametersDialog &d) { d.m_inputBytesEdit->setText("245"); },
+                                Msg::ProfibusInputBytesFault},
+                      FaultCase{"BytesOut245", [](ParametersDialog &d) { d.m_outputBytesEdit->setText("245"); },
+                                Msg::ProfibusOutputBytesFault},
                       FaultCase{"TwoFields",
                                 [](ParametersDialog &d) {
                                     d.m_outputBytesEdit->setText("999");
                                     d.m_subnetMaskEdit4->setText("999");
                                 },
-                                163}),
+                                Msg::ManagerMaskByte4Fault}),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
@@ -441,7 +450,7 @@ TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
     EXPECT_TRUE(dialog->m_changed);
     prompts.expectQuestion(false);
     dialog->cancel();
-    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(181)});
+    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(Msg::ExitWithoutSaving)});
     EXPECT_TRUE(dialog->isVisible());
 
     prompts.expectQuestion(true);
@@ -477,7 +486,7 @@ TEST_F(ParametersDialogTest, EscapeAsksLikeCancelButTheTitleBarDoesNot)
     prompts.expectQuestion(false);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog.get(), &escape);
-    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(181)});
+    EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(Msg::ExitWithoutSaving)});
     EXPECT_TRUE(dialog->isVisible());
 
     dialog->close();

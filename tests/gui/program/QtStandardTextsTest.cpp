@@ -1,3 +1,4 @@
+#include "core/lang/Msg.h"
 #include "core/lang/QtStandardTranslation.h"
 #include "core/program/ProgramState.h"
 #include "core/program/StartUp.h"
@@ -108,7 +109,7 @@ TEST_F(QtStandardTextsTest, AFileNamingNoLocaleOrAnUnknownOneLeavesQtEnglish)
         file.close();
         startIn("Italiano");
         startIn(c.name);
-        EXPECT_EQ(m_state.catalog.text(0), QStringLiteral("x"));
+        EXPECT_EQ(m_state.catalog.text(Msg::Begin), QStringLiteral("x"));
         EXPECT_EQ(shownButtonTexts().yes, QStringLiteral("Yes"));
         EXPECT_EQ(m_state.qtTranslation.localeInUse(), QString());
     }

@@ -142,9 +142,9 @@ TEST_F(SnmpTableDialogTest, ShowsTheColumnsWithTheirHeadersWidthsAndHintsOfTheVi
     // The client area leaves out the hidden column's 50 pixels.
     EXPECT_EQ(dialog->width(), 1140);
     EXPECT_EQ(dialog->height(), 337);
-    EXPECT_EQ(dialog->windowTitle(), state.text(185));
-    EXPECT_EQ(dialog->m_deleteRowButton->text(), state.text(189));
-    EXPECT_EQ(dialog->m_pasteRowButton->toolTip(), state.text(238));
+    EXPECT_EQ(dialog->windowTitle(), state.text(Msg::SnmpTableTitle));
+    EXPECT_EQ(dialog->m_deleteRowButton->text(), state.text(Msg::DeleteRow));
+    EXPECT_EQ(dialog->m_pasteRowButton->toolTip(), state.text(Msg::PasteRowHint));
     EXPECT_EQ(dialog->m_copyRowButton->geometry(), QRect(488, 6, 110, 28));
 }
 
@@ -304,7 +304,7 @@ TEST_F(SnmpTableDialogTest, PasteNeedsACopyMadeSinceThisOpening)
     dialog->m_grid->setCurrentIndex(index(2, Oid));
     prompts.expect(Kind::Error);
     dialog->pasteAtCurrentRow();
-    EXPECT_EQ(prompts.texts(), QStringList{state.text(184)});
+    EXPECT_EQ(prompts.texts(), QStringList{state.text(Msg::CopyValidRowBeforePaste)});
     EXPECT_EQ(cell(2, IpAddress), QString());
 
     setValidRule(3);

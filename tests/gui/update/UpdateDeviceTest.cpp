@@ -176,7 +176,7 @@ TEST_F(UpdateDeviceTest, withoutAnOpenConfigurationNothingIsBuilt)
     pressUpdateDevice();
 
     EXPECT_EQ(watcher.shown, 0);
-    EXPECT_EQ(m_app.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{m_app.state.text(18)});
+    EXPECT_EQ(m_app.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{m_app.state.text(Msg::ProjectNotValid)});
     EXPECT_FALSE(QFile::exists(m_app.state.configurationFolder(QStringLiteral("Plant")) + "/bin/bank.bin"));
 }
 
