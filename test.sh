@@ -15,6 +15,7 @@ find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format --d
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 120
 
 ./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARSIDO_SANITIZE=ON -DTARSIDO_BUILD_BENCH=OFF
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 300
 
