@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The index field stops two characters before "=", so these have none.
                       LineCase{"STR 5=Hello", 5, nullptr}, LineCase{"STR 5= Hello", 5, nullptr},
                       LineCase{"STR 12= Hello", 1, "Hello"}, LineCase{"STR 12= Hello", 12, nullptr},
-                      LineCase{"STR 9999 = Out", 272, nullptr}, LineCase{"STR -1 = Out", 0, nullptr},
-                      LineCase{"STR 9999 = Out", 0, nullptr}, LineCase{"STR -1 = Out", 0, nullptr},
+                      LineCase{"STR 9999 = Out", Msg::Count - 1, nullptr}, LineCase{"STR -1 = Out", 0, nullptr},
                       LineCase{"STR abc = Out", 0, nullptr}, LineCase{"str 5 = lower", 5, nullptr},
                       LineCase{"STR 5 no equals sign", 5, nullptr},
                       LineCase{"STR 3 = Step 3 /#/ third step", 3, "Step 3"},

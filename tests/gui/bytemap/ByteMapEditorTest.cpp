@@ -10,6 +10,7 @@
 #include "gui/widgets/PictureButton.h"
 #include "support/ConfigurationDocuments.h"
 #include "support/FakeEchoClient.h"
+#include "support/FakeServices.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
@@ -30,7 +31,7 @@ using namespace SnmpColumns;
 
 // The SNMP editor over a table of two Get rules side by side (bytes 0..3 and 4..7 of 8 sent to
 // the master) and one Set rule filling the 4 bytes received.
-class ByteMapEditorTest : public ::testing::Test
+class ByteMapEditorTest : public ::testing::Test, protected FakeServices
 {
 protected:
     ByteMapEditorTest() : state(programFolder.path())
@@ -95,11 +96,6 @@ protected:
 
     QTemporaryDir programFolder;
     ProgramState state;
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
     std::unique_ptr<SnmpTableDialog> dialog;
 };
 

@@ -5,6 +5,7 @@
 #include "gui/params/ParametersDialog.h"
 #include "gui/widgets/PictureButton.h"
 #include "support/FakeEchoClient.h"
+#include "support/FakeServices.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
@@ -76,7 +77,7 @@ const TypingCase TypingCases[] = {
     {"EscapeWithoutChangeAsksNothing", "", 0, {{"SNMP_Manager_IP1", "10"}}},
 };
 
-class ParGenTypingTest : public ::testing::TestWithParam<TypingCase>
+class ParGenTypingTest : public ::testing::TestWithParam<TypingCase>, protected FakeServices
 {
 protected:
     void SetUp() override
@@ -109,11 +110,6 @@ protected:
 
     QTemporaryDir programFolder;
     ProgramState state{programFolder.path()};
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
     std::unique_ptr<ParametersDialog> dialog;
 };
 

@@ -2,6 +2,7 @@
 #include "gui/AppHarness.h"
 #include "support/ConfigurationDocuments.h"
 #include "support/FakeEchoClient.h"
+#include "support/FakeServices.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
@@ -48,7 +49,7 @@ void typeKey(QWidget *target, const QString &text)
     QCoreApplication::sendEvent(target, &release);
 }
 
-class ParametersDialogTest : public ::testing::Test
+class ParametersDialogTest : public ::testing::Test, protected FakeServices
 {
 protected:
     void SetUp() override
@@ -74,11 +75,6 @@ protected:
 
     QTemporaryDir folder;
     ProgramState state{folder.path()};
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
     std::unique_ptr<ParametersDialog> dialog;
 };
 

@@ -8,6 +8,7 @@
 #include "gui/snmp/GridView.h"
 #include "gui/snmp/SnmpTableDialog.h"
 #include "support/FakeEchoClient.h"
+#include "support/FakeServices.h"
 #include "support/FakeSnmpProbe.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
@@ -29,7 +30,7 @@ namespace {
 
 using namespace SnmpColumns;
 
-class RuleProbeCommandTest : public ::testing::Test
+class RuleProbeCommandTest : public ::testing::Test, protected FakeServices
 {
 protected:
     RuleProbeCommandTest() : state(programFolder.path())
@@ -79,11 +80,6 @@ protected:
 
     QTemporaryDir programFolder;
     ProgramState state;
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
     FakeSnmpProbe probe;
     std::unique_ptr<SnmpTableDialog> dialog;
 };

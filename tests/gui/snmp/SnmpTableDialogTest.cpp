@@ -12,6 +12,7 @@
 #include "gui/snmp/GridView.h"
 #include "gui/widgets/PictureButton.h"
 #include "support/FakeEchoClient.h"
+#include "support/FakeServices.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
@@ -38,7 +39,7 @@ namespace {
 using namespace SnmpColumns;
 using Kind = ScriptedPrompts::Kind;
 
-class SnmpTableDialogTest : public ::testing::Test
+class SnmpTableDialogTest : public ::testing::Test, protected FakeServices
 {
 protected:
     SnmpTableDialogTest() : state(programFolder.path())
@@ -87,11 +88,6 @@ protected:
 
     QTemporaryDir programFolder;
     ProgramState state;
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
     std::unique_ptr<SnmpTableDialog> dialog;
 };
 

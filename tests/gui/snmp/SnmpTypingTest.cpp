@@ -8,6 +8,7 @@
 #include "gui/snmp/SnmpTableDialog.h"
 #include "gui/widgets/PictureButton.h"
 #include "support/FakeEchoClient.h"
+#include "support/FakeServices.h"
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
@@ -129,7 +130,7 @@ const TypingCase TypingCases[] = {
       {Mnemonic, "Valve"}}},
 };
 
-class SnmpTypingTest : public ::testing::TestWithParam<TypingCase>
+class SnmpTypingTest : public ::testing::TestWithParam<TypingCase>, protected FakeServices
 {
 protected:
     void SetUp() override
@@ -169,11 +170,6 @@ protected:
 
     QTemporaryDir programFolder;
     ProgramState state{programFolder.path()};
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echo;
-    FakeHttpGet http;
-    Services services{prompts, runner, echo, http};
     std::unique_ptr<SnmpTableDialog> dialog;
 };
 
