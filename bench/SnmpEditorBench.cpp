@@ -25,11 +25,11 @@ struct FullConfiguration
         state.catalog.useDefaultTexts();
         QDir().mkpath(state.configurationFolder(QStringLiteral("Bench")));
         state.openConfiguration(QStringLiteral("Bench"));
-        QFile parGenFile(state.ParGenPath);
+        QFile parGenFile(state.parGenPath());
         parGenFile.open(QIODevice::WriteOnly);
         parGenFile.write("<Par_Gen><PROFIBUS_Slave_NB_IN>200</PROFIBUS_Slave_NB_IN>"
                          "<PROFIBUS_Slave_NB_OUT>244</PROFIBUS_Slave_NB_OUT></Par_Gen><!--SW_VERSION = 1.000-->");
-        QFile table(state.SnmpManagerPath);
+        QFile table(state.snmpManagerPath());
         table.open(QIODevice::WriteOnly);
         table.write("<SNMP_Agent_Access>");
         for (int row = 1; row <= 512; ++row) {
@@ -73,7 +73,7 @@ void parseWithDom(const QString &path)
 double domParseSeconds()
 {
     static const double seconds = [] {
-        const QString path = configuration().state.SnmpManagerPath;
+        const QString path = configuration().state.snmpManagerPath();
         for (int i = 0; i < 20; ++i)
             parseWithDom(path);
         constexpr int Runs = 200;
@@ -93,7 +93,7 @@ void reportRatio(benchmark::State &state, Clock::duration measured)
 
 void BM_QDomDocumentParse512Rows(benchmark::State &state)
 {
-    const QString path = configuration().state.SnmpManagerPath;
+    const QString path = configuration().state.snmpManagerPath();
     for (auto _ : state)
         parseWithDom(path);
 }

@@ -18,11 +18,11 @@ void BM_StartUpUntilMainWindowShown(benchmark::State &state)
     {
         ProgramState setup(programFolder.path());
         QDir().mkpath(setup.configurationFolder(QStringLiteral("Plant A")));
-        QDir().mkpath(setup.LanguageFolder);
-        setup.settings.ActiveConfigurationName = QStringLiteral("Plant A");
-        setup.settings.LanguageName = QStringLiteral("Italiano");
+        QDir().mkpath(setup.languageFolder());
+        setup.settings.activeConfigurationName = QStringLiteral("Plant A");
+        setup.settings.languageName = QStringLiteral("Italiano");
         SettingsFile::save(setup.settings, setup.settingsFilePath());
-        QFile language(setup.LanguageFolder + QStringLiteral("/Italiano.lng"));
+        QFile language(setup.languageFolder() + QStringLiteral("/Italiano.lng"));
         language.open(QIODevice::WriteOnly);
         for (int i = 0; i < 273; ++i)
             language.write(QStringLiteral("STR %1 = Testo %1\r\n").arg(i).toLatin1());

@@ -52,8 +52,8 @@ void printText(const QString &path, const DecodedImage &image, const QVector<Req
         << "slave address: " << p.slaveAddress << '\n'
         << "bytes in: " << p.inputBytes << '\n'
         << "bytes out: " << p.outputBytes << '\n'
-        << "records: " << p.SNMPRequestCount
-        << (image.countOk() ? QString() : QStringLiteral(", WRONG, at most %1").arg(SNMPRequestCapacity)) << '\n';
+        << "records: " << p.snmpRequestCount
+        << (image.countOk() ? QString() : QStringLiteral(", WRONG, at most %1").arg(SnmpRequestCapacity)) << '\n';
     for (int i = 0; i < image.usedRecords(); ++i) {
         const SnmpRequest &r = image.requests[std::size_t(i)];
         const QStringList triggers = triggerNames(r.flags);
@@ -63,20 +63,20 @@ void printText(const QString &path, const DecodedImage &image, const QVector<Req
         out << '\n'
             << "  agent address: " << dotted(r.agentAddress) << '\n'
             << "  version: " << versionText(r.flags) << '\n'
-            << "  community: " << printable(fieldText(r.Community)) << '\n'
-            << "  oid: " << printable(fieldText(r.OID)) << '\n'
+            << "  community: " << printable(fieldText(r.community)) << '\n'
+            << "  oid: " << printable(fieldText(r.oid)) << '\n'
             << "  type: " << typeText(r.flags) << '\n'
             << "  mode: " << modeText(r.requestMode) << '\n'
             << "  triggers: " << (triggers.isEmpty() ? QStringLiteral("none") : triggers.join(QStringLiteral(", ")))
             << '\n'
-            << "  time: " << r.Time << '\n'
-            << "  position: " << r.Position << '\n'
+            << "  time: " << r.time << '\n'
+            << "  position: " << r.position << '\n'
             << "  bytes: " << r.numberOfBytes << '\n'
             << "  conversion: " << conversionText(r.convertFrom) << '\n';
     }
     for (const QString &problem : image.formatProblems)
         out << "format: " << printable(problem) << '\n';
-    out << "request table constant: " << hex32(p.RequestTableConstant) << ", " << verdict(image.constantOk()) << '\n';
+    out << "request table constant: " << hex32(p.requestTableConstant) << ", " << verdict(image.constantOk()) << '\n';
     out << "checksum: " << hex32(image.storedChecksum) << ", " << verdict(image.checksumOk());
     if (!image.checksumOk())
         out << " (the block sums to " << hex32(image.computedChecksum) << ')';
@@ -89,15 +89,15 @@ QJsonObject recordJson(int number, const SnmpRequest &r, const RequestSource *so
         {QStringLiteral("record"), number},
         {QStringLiteral("agentAddress"), dotted(r.agentAddress)},
         {QStringLiteral("version"), versionText(r.flags)},
-        {QStringLiteral("community"), fieldText(r.Community)},
-        {QStringLiteral("oid"), fieldText(r.OID)},
+        {QStringLiteral("community"), fieldText(r.community)},
+        {QStringLiteral("oid"), fieldText(r.oid)},
         {QStringLiteral("type"), typeText(r.flags)},
         {QStringLiteral("mode"), modeText(r.requestMode)},
         {QStringLiteral("onChange"), bool(r.flags & RequestFlag::OnChange)},
         {QStringLiteral("onCommand"), bool(r.flags & RequestFlag::OnCommand)},
         {QStringLiteral("onTimer"), bool(r.flags & RequestFlag::OnTimer)},
-        {QStringLiteral("time"), r.Time},
-        {QStringLiteral("position"), r.Position},
+        {QStringLiteral("time"), r.time},
+        {QStringLiteral("position"), r.position},
         {QStringLiteral("bytes"), r.numberOfBytes},
         {QStringLiteral("conversion"), conversionText(r.convertFrom)},
     };
@@ -131,12 +131,12 @@ void printJson(const QString &path, const DecodedImage &image, const QVector<Req
         QJsonArray records;
         for (int i = 0; i < image.usedRecords(); ++i)
             records.append(recordJson(i, image.requests[std::size_t(i)], sourceOf(sources, i)));
-        result.insert(QStringLiteral("recordCount"), qint64(p.SNMPRequestCount));
+        result.insert(QStringLiteral("recordCount"), qint64(p.snmpRequestCount));
         result.insert(QStringLiteral("countOk"), image.countOk());
         result.insert(QStringLiteral("records"), records);
         result.insert(QStringLiteral("formatOk"), image.formatOk());
         result.insert(QStringLiteral("formatProblems"), QJsonArray::fromStringList(image.formatProblems));
-        result.insert(QStringLiteral("requestTableConstant"), qint64(p.RequestTableConstant));
+        result.insert(QStringLiteral("requestTableConstant"), qint64(p.requestTableConstant));
         result.insert(QStringLiteral("constantOk"), image.constantOk());
         result.insert(QStringLiteral("checksum"), qint64(image.storedChecksum));
         result.insert(QStringLiteral("computedChecksum"), qint64(image.computedChecksum));

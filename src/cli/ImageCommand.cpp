@@ -56,7 +56,7 @@ int runImageCommand(CliContext &context)
         return CliExit::Failed;
     }
     context.out << "image: " << QDir::toNativeSeparators(filePath) << '\n'
-                << "records: " << image.DeviceParameters.SNMPRequestCount << '\n'
+                << "records: " << image.deviceParameters.snmpRequestCount << '\n'
                 << "checksum: 0x" << QStringLiteral("%1").arg(image.checksum(), 8, 16, QLatin1Char('0')).toUpper()
                 << " (" << image.checksum() << ")\n";
     return CliExit::Ok;

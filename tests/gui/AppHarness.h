@@ -27,7 +27,7 @@ public:
     }
     MainWindow &main() { return windows->main(); }
     QString path(const QString &relative) const { return dir.filePath(relative); }
-    QString projects() const { return state.ProjectsFolder; }
+    QString projects() const { return state.projectsFolder(); }
     void makeConfiguration(const QString &name) const { QDir().mkpath(state.configurationFolder(name)); }
 
     QTemporaryDir dir;

@@ -143,9 +143,9 @@ int main(int argc, char *argv[])
     for (const char *name : {"Boiler room", "Pumping station 2", "Water treatment"})
         QDir().mkpath(state.configurationFolder(QString::fromUtf8(name)));
     if (!languageFile.isEmpty())
-        ok &= copyFiles(QFileInfo(languageFile).absolutePath(), state.LanguageFolder);
-    state.settings.ActiveConfigurationName = configuration;
-    state.settings.DeviceIpAddress = QStringLiteral("192.168.10.20");
+        ok &= copyFiles(QFileInfo(languageFile).absolutePath(), state.languageFolder());
+    state.settings.activeConfigurationName = configuration;
+    state.settings.deviceIpAddress = QStringLiteral("192.168.10.20");
     state.settings.internetEnabled = true;
     state.settings.updateCheckEnabled = true;
     SettingsFile::save(state.settings, state.settingsFilePath());
@@ -196,8 +196,8 @@ int main(int argc, char *argv[])
 
     if (!languageFile.isEmpty()) {
         const QString language = QFileInfo(languageFile).completeBaseName();
-        state.settings.LanguageName = language;
-        state.catalog.loadLanguage(state.LanguageFolder, state.settings.LanguageName);
+        state.settings.languageName = language;
+        state.settings.languageName = state.catalog.loadLanguage(state.languageFolder(), state.settings.languageName);
         windows.changeLanguage();
         shootAll(language.toLower());
     }

@@ -18,20 +18,20 @@ QString GsdFileAction::withGsdExtension(const QString &fileName)
 
 void GsdFileAction::createGsdFile(const ProgramState &state, Prompts &prompts)
 {
-    if (!QFileInfo(state.ParGenPath).isFile()) {
+    if (!QFileInfo(state.parGenPath()).isFile()) {
         prompts.error(state.text(Msg::GsdNeedsParameters));
         return;
     }
     try {
-        const GsdByteCounts counts = GsdByteCounts::read(state.ParGenPath);
+        const GsdByteCounts counts = GsdByteCounts::read(state.parGenPath());
         // Checked before the dialog, so the user is not asked for a name that would then be refused.
-        const QString problem = counts.rangeProblem(state.ParGenPath);
+        const QString problem = counts.rangeProblem(state.parGenPath());
         if (!problem.isEmpty()) {
             prompts.failure(problem);
             return;
         }
 
-        const QString chosen = prompts.saveFileName(state.ActiveConfigurationFolder, Filter);
+        const QString chosen = prompts.saveFileName(state.activeConfigurationFolder(), Filter);
         if (chosen.isEmpty())
             return;
         const QString fileName = withGsdExtension(chosen);

@@ -3,7 +3,7 @@
 #include <QString>
 
 class Prompts;
-struct ProgramState;
+class ProgramState;
 
 // The PROFIBUS GSD step of the main window, without the window.
 namespace GsdFileAction {

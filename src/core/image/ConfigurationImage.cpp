@@ -7,10 +7,10 @@
 
 #include <QIODevice>
 
-ConfigurationImage::ConfigurationImage() : ImageBuffer(ImageLayout::ImageSize, '\0')
+ConfigurationImage::ConfigurationImage() : m_buffer(ImageLayout::ImageSize, '\0')
 {
-    setDefaultParameters(DeviceParameters);
-    clearSnmpRequests(SNMPRequests);
+    setDefaultParameters(deviceParameters);
+    clearSnmpRequests(snmpRequests);
 }
 
 QString ConfigurationImage::filePath(const QString &configurationFolder)
@@ -20,29 +20,29 @@ QString ConfigurationImage::filePath(const QString &configurationFolder)
 
 void ConfigurationImage::buildImage(const QString &parGenPath, const QString &snmpManagerPath)
 {
-    ImageLength = 0;
-    setDefaultParameters(DeviceParameters);
-    clearSnmpRequests(SNMPRequests);
-    loadParameters(parGenPath, DeviceParameters);
-    loadSnmpRequests(snmpManagerPath, DeviceParameters, SNMPRequests);
+    m_length = 0;
+    setDefaultParameters(deviceParameters);
+    clearSnmpRequests(snmpRequests);
+    loadParameters(parGenPath, deviceParameters);
+    loadSnmpRequests(snmpManagerPath, deviceParameters, snmpRequests);
     const int afterRequests = writeSnmpRequests(0);
-    ImageLength = writeParameterBlock(afterRequests);
+    m_length = writeParameterBlock(afterRequests);
 }
 
 int ConfigurationImage::writeSnmpRequests(int position)
 {
-    ByteWriter writer(ImageBuffer.data(), ImageBuffer.size(), position);
-    for (const SnmpRequest &request : SNMPRequests)
+    ByteWriter writer(m_buffer.data(), m_buffer.size(), position);
+    for (const SnmpRequest &request : snmpRequests)
         visitRequestFields(request, writer);
     return writer.position();
 }
 
 int ConfigurationImage::writeParameterBlock(int position)
 {
-    ByteWriter writer(ImageBuffer.data(), ImageBuffer.size(), position);
-    visitParameterHead(DeviceParameters, writer);
+    ByteWriter writer(m_buffer.data(), m_buffer.size(), position);
+    visitParameterHead(deviceParameters, writer);
     writer.zeros(ImageLayout::TailOffset - ImageLayout::HeadSize);
-    visitParameterTail(DeviceParameters, writer);
+    visitParameterTail(deviceParameters, writer);
     // The gap adds nothing, so the writer's running sum is the checksum.
     const quint32 sum = writer.sum();
     writer(sum);
@@ -51,22 +51,22 @@ int ConfigurationImage::writeParameterBlock(int position)
 
 bool ConfigurationImage::write(QIODevice &device) const
 {
-    return device.write(ImageBuffer.constData(), ImageLength) == ImageLength;
+    return device.write(m_buffer.constData(), m_length) == m_length;
 }
 
 void ConfigurationImage::saveImage(const QString &filePath) const
 {
-    if (ImageLength != ImageLayout::ImageSize)
+    if (m_length != ImageLayout::ImageSize)
         throw TarsidoError(filePath, QStringLiteral("No complete image was built for %1").arg(filePath));
     writeFileAtomically(filePath, [this](QIODevice &device) { return write(device); });
 }
 
 quint32 ConfigurationImage::checksum() const
 {
-    if (ImageLength < ImageLayout::ImageSize)
+    if (m_length < ImageLayout::ImageSize)
         return 0;
     quint32 value = 0;
-    ByteReader(ImageBuffer.constData(), ImageLength, ImageLayout::ImageSize - 4)(value);
+    ByteReader(m_buffer.constData(), m_length, ImageLayout::ImageSize - 4)(value);
     return value;
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Defaults, both documents, then the bytes. Throws XmlParseError for a document that is not
     // well-formed and FileError for one that cannot be read; the previous bytes are then gone
-    // (ImageLength is 0), so a failed build can never be saved by mistake.
+    // (m_length is 0), so a failed build can never be saved by mistake.
     void buildImage(const QString &parGenPath, const QString &snmpManagerPath);
 
     // Serialise from `position` on and return the position after what was written.
@@ -34,20 +34,20 @@ public:
     // The image bytes to a device; false when it refused them.
     bool write(QIODevice &device) const;
 
-    // The first ImageLength bytes of the buffer: the image of the last complete build.
-    QByteArray bytes() const { return ImageBuffer.left(ImageLength); }
+    // The first m_length bytes of the buffer: the image of the last complete build.
+    QByteArray bytes() const { return m_buffer.left(m_length); }
     // The whole buffer, whatever the last write left in it.
-    const QByteArray &buffer() const { return ImageBuffer; }
-    int length() const { return ImageLength; }
+    const QByteArray &buffer() const { return m_buffer; }
+    int length() const { return m_length; }
     // The checksum of the last build, as it stands in the image.
     quint32 checksum() const;
 
-    DeviceParameterBlock DeviceParameters;
-    SnmpRequestTable SNMPRequests;
+    DeviceParameterBlock deviceParameters;
+    SnmpRequestTable snmpRequests;
 
 private:
-    QByteArray ImageBuffer;
-    int ImageLength = 0;
+    QByteArray m_buffer;
+    int m_length = 0;
 };
 
 // The sum the image carries over the parameter block's first 2044 bytes.

@@ -38,16 +38,16 @@ bool DeviceParameterBlock::operator==(const DeviceParameterBlock &other) const
 void setDefaultParameters(DeviceParameterBlock &p)
 {
     p = DeviceParameterBlock();
-    p.Fixed01 = 125000;
-    p.Fixed03 = 9600;
-    p.Fixed04 = 8;
+    p.fixed01 = 125000;
+    p.fixed03 = 9600;
+    p.fixed04 = 8;
     p.managerAddress = {192, 168, 2, 205};
     p.managerSubnetMask = {255, 255, 255, 0};
     p.managerGateway = {255, 255, 255, 255};
-    p.Fixed10 = 10000;
-    p.Fixed11 = {10001, 10001};
-    p.Fixed13 = 9600;
-    p.Fixed14 = 8;
+    p.fixed10 = 10000;
+    p.fixed11 = {10001, 10001};
+    p.fixed13 = 9600;
+    p.fixed14 = 8;
 }
 
 void clearSnmpRequests(SnmpRequestTable &table)

@@ -112,8 +112,8 @@ void fillRequest(const QDomElement &row, SnmpRequest &request)
     request = SnmpRequest();
     request.agentAddress = DeviceValue::agentAddress(attribute(QStringLiteral("IP_Address")));
     request.flags |= versionFlag(attribute(QStringLiteral("Version")));
-    storeText(request.Community, attribute(QStringLiteral("Community_String")), SnmpRequest::CommunityMaxLength);
-    storeText(request.OID, attribute(QStringLiteral("OID")));
+    storeText(request.community, attribute(QStringLiteral("Community_String")), SnmpRequest::CommunityMaxLength);
+    storeText(request.oid, attribute(QStringLiteral("OID")));
     if (isKeyword(attribute(QStringLiteral("Type")), QLatin1String("INT")))
         request.flags |= RequestFlag::TypeInt;
     request.requestMode = requestMode(attribute(QStringLiteral("Mode")));
@@ -123,8 +123,8 @@ void fillRequest(const QDomElement &row, SnmpRequest &request)
         request.flags |= RequestFlag::OnCommand;
     if (isYes(attribute(QStringLiteral("On_Timer"))))
         request.flags |= RequestFlag::OnTimer;
-    request.Time = toInt32(attribute(QStringLiteral("Time")), 1000);
-    request.Position = low16(toInt32(attribute(QStringLiteral("Position")), 0));
+    request.time = toInt32(attribute(QStringLiteral("Time")), 1000);
+    request.position = low16(toInt32(attribute(QStringLiteral("Position")), 0));
     request.numberOfBytes = low8(toInt32(attribute(QStringLiteral("Number_Bytes")), 1));
     request.convertFrom = convertFromCode(attribute(QStringLiteral("ConvertFrom")));
 }
@@ -157,7 +157,7 @@ template <typename Visit> void forEachEnabledRow(const QDomDocument &document, V
     int tableRow = 0;
     int enabled = 0;
     for (QDomElement row = root.firstChildElement();
-         !row.isNull() && tableRow < SnmpManagerDocument::MaxRows && enabled < SNMPRequestCapacity;
+         !row.isNull() && tableRow < SnmpManagerDocument::MaxRows && enabled < SnmpRequestCapacity;
          row = row.nextSiblingElement()) {
         ++tableRow;
         const std::optional<QString> enable =
@@ -195,13 +195,13 @@ void loadParameters(const QString &parGenPath, DeviceParameterBlock &parameters)
 
 void loadSnmpRequests(const QString &snmpManagerPath, DeviceParameterBlock &parameters, SnmpRequestTable &table)
 {
-    parameters.SNMPRequestCount = 0;
-    parameters.RequestTableConstant = RequestTableConstantValue;
+    parameters.snmpRequestCount = 0;
+    parameters.requestTableConstant = RequestTableConstantValue;
     if (!QFileInfo::exists(snmpManagerPath))
         return;
     forEachEnabledRow(loadXmlDocument(snmpManagerPath), [&](const QDomElement &row, int) {
-        fillRequest(row, table[parameters.SNMPRequestCount]);
-        ++parameters.SNMPRequestCount;
+        fillRequest(row, table[parameters.snmpRequestCount]);
+        ++parameters.snmpRequestCount;
     });
 }
 

@@ -18,7 +18,7 @@
 void loadParameters(const QString &parGenPath, DeviceParameterBlock &parameters);
 
 // Fills the table with the enabled rows of SNMP_Manager.xml, packed from record 0 in document
-// order, at most SNMPRequestCapacity of them, and sets the request count and the table constant.
+// order, at most SnmpRequestCapacity of them, and sets the request count and the table constant.
 void loadSnmpRequests(const QString &snmpManagerPath, DeviceParameterBlock &parameters, SnmpRequestTable &table);
 
 // Where each record of the request table came from: the row of the table (1 for the document's

@@ -14,7 +14,7 @@ bool DecodedImage::sizeOk() const
 
 int DecodedImage::usedRecords() const
 {
-    return int(std::min<quint32>(parameters.SNMPRequestCount, SNMPRequestCapacity));
+    return int(std::min<quint32>(parameters.snmpRequestCount, SnmpRequestCapacity));
 }
 
 DecodedImage decodeImage(const QByteArray &bytes)

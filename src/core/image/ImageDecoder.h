@@ -19,9 +19,9 @@ struct DecodedImage
     QStringList formatProblems;
 
     bool sizeOk() const;
-    bool constantOk() const { return complete && parameters.RequestTableConstant == RequestTableConstantValue; }
+    bool constantOk() const { return complete && parameters.requestTableConstant == RequestTableConstantValue; }
     bool checksumOk() const { return complete && storedChecksum == computedChecksum; }
-    bool countOk() const { return complete && parameters.SNMPRequestCount <= SNMPRequestCapacity; }
+    bool countOk() const { return complete && parameters.snmpRequestCount <= SnmpRequestCapacity; }
     bool formatOk() const { return complete && formatProblems.isEmpty(); }
     bool ok() const { return sizeOk() && constantOk() && checksumOk() && countOk() && formatOk(); }
     // The records in use, never more than the table holds.

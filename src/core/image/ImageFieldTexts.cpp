@@ -108,8 +108,8 @@ QVector<NamedValue> namedFields(const DecodedImage &image)
     add(parameters, "slave address", QString::number(p.slaveAddress));
     add(parameters, "bytes in", QString::number(p.inputBytes));
     add(parameters, "bytes out", QString::number(p.outputBytes));
-    add(parameters, "records", QString::number(p.SNMPRequestCount));
-    add(parameters, "request table constant", hex32(p.RequestTableConstant));
+    add(parameters, "records", QString::number(p.snmpRequestCount));
+    add(parameters, "request table constant", hex32(p.requestTableConstant));
     add(parameters, "checksum", hex32(image.storedChecksum));
     for (int i = 0; i < image.usedRecords(); ++i) {
         const SnmpRequest &r = image.requests[std::size_t(i)];
@@ -117,13 +117,13 @@ QVector<NamedValue> namedFields(const DecodedImage &image)
         const QStringList triggers = triggerNames(r.flags);
         add(record, "agent address", dotted(r.agentAddress));
         add(record, "version", versionText(r.flags));
-        add(record, "community", fieldText(r.Community));
-        add(record, "oid", fieldText(r.OID));
+        add(record, "community", fieldText(r.community));
+        add(record, "oid", fieldText(r.oid));
         add(record, "type", typeText(r.flags));
         add(record, "mode", modeText(r.requestMode));
         add(record, "triggers", triggers.isEmpty() ? QStringLiteral("none") : triggers.join(QStringLiteral(", ")));
-        add(record, "time", QString::number(r.Time));
-        add(record, "position", QString::number(r.Position));
+        add(record, "time", QString::number(r.time));
+        add(record, "position", QString::number(r.position));
         add(record, "bytes", QString::number(r.numberOfBytes));
         add(record, "conversion", conversionText(r.convertFrom));
     }

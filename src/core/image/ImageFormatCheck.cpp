@@ -28,7 +28,7 @@ QString hexByte(quint8 value)
 QByteArray expectedParameterBlock(const DeviceParameterBlock &found)
 {
     ConfigurationImage image;
-    DeviceParameterBlock &expected = image.DeviceParameters;
+    DeviceParameterBlock &expected = image.deviceParameters;
     expected.managerAddress = found.managerAddress;
     expected.managerSubnetMask = found.managerSubnetMask;
     expected.managerGateway = found.managerGateway;
@@ -37,8 +37,8 @@ QByteArray expectedParameterBlock(const DeviceParameterBlock &found)
     expected.inputBytes = found.inputBytes;
     expected.slaveAddress = found.slaveAddress;
     // The count and the constant have checks of their own.
-    expected.SNMPRequestCount = found.SNMPRequestCount;
-    expected.RequestTableConstant = found.RequestTableConstant;
+    expected.snmpRequestCount = found.snmpRequestCount;
+    expected.requestTableConstant = found.requestTableConstant;
     image.writeParameterBlock(ImageLayout::ParameterBlockOffset);
     return image.buffer().mid(ImageLayout::ParameterBlockOffset, ImageLayout::ChecksumOffset);
 }
@@ -77,9 +77,9 @@ void checkRecordInUse(int number, const SnmpRequest &request, QStringList &probl
                               RequestFlag::OnCommand | RequestFlag::OnTimer;
     if (const quint8 unknown = request.flags & quint8(~knownFlags))
         problems << record + QStringLiteral("unknown flags %1").arg(hexByte(unknown));
-    if (request.Reserved != 0)
-        problems << record + QStringLiteral("reserved field %1, expected 0").arg(request.Reserved);
-    if (request.Community.back() != 0)
+    if (request.reserved != 0)
+        problems << record + QStringLiteral("reserved field %1, expected 0").arg(request.reserved);
+    if (request.community.back() != 0)
         problems << record + QStringLiteral("community fills all %1 bytes without a terminating zero")
                                  .arg(SnmpRequest::CommunitySize);
     if (request.requestMode > RequestMode::Other)
@@ -97,7 +97,7 @@ QStringList imageFormatProblems(const QByteArray &bytes, const DecodedImage &ima
         return problems;
     checkFixedBytes(bytes, image, problems);
     const QByteArray zeroRecord(ImageLayout::RequestRecordSize, '\0');
-    for (int i = 0; i < SNMPRequestCapacity; ++i) {
+    for (int i = 0; i < SnmpRequestCapacity; ++i) {
         if (i < image.usedRecords()) {
             checkRecordInUse(i, image.requests[std::size_t(i)], problems);
             continue;
@@ -105,7 +105,7 @@ QStringList imageFormatProblems(const QByteArray &bytes, const DecodedImage &ima
         if (bytes.mid(i * ImageLayout::RequestRecordSize, ImageLayout::RequestRecordSize) != zeroRecord)
             problems << QStringLiteral("record %1: holds data past the record count %2")
                             .arg(i)
-                            .arg(image.parameters.SNMPRequestCount);
+                            .arg(image.parameters.snmpRequestCount);
     }
     return problems;
 }

@@ -7,11 +7,11 @@
 
 template <class Request, class Visit> void visitRequestFields(Request &request, Visit &&visit)
 {
-    visit(request.Position);
-    visit(request.Reserved);
-    visit(request.Time);
-    visit(request.Community);
-    visit(request.OID);
+    visit(request.position);
+    visit(request.reserved);
+    visit(request.time);
+    visit(request.community);
+    visit(request.oid);
     visit(request.agentAddress);
     visit(request.convertFrom);
     visit(request.requestMode);
@@ -22,56 +22,56 @@ template <class Request, class Visit> void visitRequestFields(Request &request, 
 // Block offsets 0..435.
 template <class Parameters, class Visit> void visitParameterHead(Parameters &p, Visit &&visit)
 {
-    visit(p.Fixed01);
-    visit(p.Fixed02);
-    visit(p.Fixed03);
-    visit(p.Fixed04);
-    visit(p.Fixed05);
-    visit(p.Fixed06);
+    visit(p.fixed01);
+    visit(p.fixed02);
+    visit(p.fixed03);
+    visit(p.fixed04);
+    visit(p.fixed05);
+    visit(p.fixed06);
     visit(p.managerAddress);
     visit(p.managerSubnetMask);
     visit(p.managerGateway);
-    visit(p.Fixed10);
-    visit(p.Fixed11);
-    visit(p.Fixed12);
-    visit(p.Fixed13);
-    visit(p.Fixed14);
-    visit(p.Fixed15);
-    visit(p.Fixed16);
+    visit(p.fixed10);
+    visit(p.fixed11);
+    visit(p.fixed12);
+    visit(p.fixed13);
+    visit(p.fixed14);
+    visit(p.fixed15);
+    visit(p.fixed16);
     visit(p.stationName);
-    visit(p.Fixed18);
-    visit(p.Fixed19);
-    visit(p.Fixed20);
+    visit(p.fixed18);
+    visit(p.fixed19);
+    visit(p.fixed20);
     visit(p.outputBytes);
     visit(p.inputBytes);
-    visit(p.Fixed23);
-    visit(p.Fixed24);
+    visit(p.fixed23);
+    visit(p.fixed24);
     visit(p.slaveAddress);
-    visit(p.Fixed26);
-    visit(p.Fixed27);
-    visit(p.Fixed28);
-    visit(p.Fixed29);
-    visit(p.Fixed30);
-    visit(p.Fixed31);
-    visit(p.Fixed32);
-    visit(p.Fixed33);
-    visit(p.Fixed34);
-    visit(p.SNMPRequestCount);
-    visit(p.RequestTableConstant);
-    visit(p.Fixed37);
-    visit(p.Fixed38);
+    visit(p.fixed26);
+    visit(p.fixed27);
+    visit(p.fixed28);
+    visit(p.fixed29);
+    visit(p.fixed30);
+    visit(p.fixed31);
+    visit(p.fixed32);
+    visit(p.fixed33);
+    visit(p.fixed34);
+    visit(p.snmpRequestCount);
+    visit(p.requestTableConstant);
+    visit(p.fixed37);
+    visit(p.fixed38);
 }
 
 // Block offsets 1912..2043.
 template <class Parameters, class Visit> void visitParameterTail(Parameters &p, Visit &&visit)
 {
-    visit(p.Fixed39);
-    visit(p.Fixed40);
+    visit(p.fixed39);
+    visit(p.fixed40);
 }
 
 namespace ImageLayout {
 constexpr int RequestRecordSize = 128;
-constexpr int RequestTableSize = RequestRecordSize * SNMPRequestCapacity;
+constexpr int RequestTableSize = RequestRecordSize * SnmpRequestCapacity;
 constexpr int ParameterBlockSize = 2048;
 constexpr int ImageSize = RequestTableSize + ParameterBlockSize;
 constexpr int ParameterBlockOffset = RequestTableSize;

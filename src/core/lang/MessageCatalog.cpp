@@ -43,7 +43,7 @@ void MessageCatalog::applyLanguageFile(const QByteArray &bytes)
     }
 }
 
-void MessageCatalog::loadLanguage(const QString &languageFolder, QString &languageName)
+QString MessageCatalog::loadLanguage(const QString &languageFolder, const QString &languageName)
 {
     useDefaultTexts();
     m_version = NoVersion;
@@ -55,11 +55,12 @@ void MessageCatalog::loadLanguage(const QString &languageFolder, QString &langua
         // A folder of that name is no language file: English then, as for a missing file.
         if (QFileInfo(path).isFile()) {
             readLanguageFile(path);
-            return;
+            return languageName;
         }
     }
-    languageName = QStringLiteral("English");
-    const QString englishPath = folder.filePath(QStringLiteral("English.lng"));
+    const QString english = QStringLiteral("English");
+    const QString englishPath = folder.filePath(english + QStringLiteral(".lng"));
     if (QFileInfo(englishPath).isFile())
         readLanguageFile(englishPath);
+    return english;
 }

@@ -25,10 +25,10 @@ public:
     // anything, so a file that cannot be read (FileError) leaves the catalog as it was.
     void readLanguageFile(const QString &filePath);
 
-    // Defaults, then the file of `languageName` in `languageFolder`. A language without a file
-    // falls back to English, and `languageName` says so afterwards. Throws FileError when the file
-    // exists but cannot be read; the catalog then holds the English defaults.
-    void loadLanguage(const QString &languageFolder, QString &languageName);
+    // Defaults, then the file of `languageName` in `languageFolder`; returns the language now in
+    // use, which is English for a language without a file. Throws FileError when the file exists
+    // but cannot be read; the catalog then holds the English defaults.
+    QString loadLanguage(const QString &languageFolder, const QString &languageName);
 
     // Applies the lines of a file already read into memory.
     void applyLanguageFile(const QByteArray &bytes);

@@ -8,9 +8,9 @@ struct ProgramSettings
     static inline const QString DefaultDeviceIpAddress = QStringLiteral("192.168.2.205");
     static inline const QString DefaultLanguageName = QStringLiteral("English");
 
-    QString ActiveConfigurationName;
-    QString DeviceIpAddress = DefaultDeviceIpAddress;
-    QString LanguageName = DefaultLanguageName;
+    QString activeConfigurationName;
+    QString deviceIpAddress = DefaultDeviceIpAddress;
+    QString languageName = DefaultLanguageName;
     bool internetEnabled = false;
     bool updateCheckEnabled = false;
     bool jumpFieldTables = false;

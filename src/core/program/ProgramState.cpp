@@ -11,32 +11,57 @@ QString joinPath(const QString &folder, const QString &name)
 }
 } // namespace
 
-ProgramState::ProgramState(const QString &programFolder)
-    : ProgramFolder(QDir::cleanPath(programFolder)), MasterFolder(joinPath(ProgramFolder, QStringLiteral("MASTER"))),
-      ProjectsFolder(joinPath(ProgramFolder, QStringLiteral("PROJECTS"))),
-      LanguageFolder(joinPath(ProgramFolder, QStringLiteral("LANGUAGE")))
+ProgramState::ProgramState(const QString &programFolder) : m_programFolder(QDir::cleanPath(programFolder))
 {
+}
+
+QString ProgramState::masterFolder() const
+{
+    return joinPath(m_programFolder, QStringLiteral("MASTER"));
+}
+
+QString ProgramState::projectsFolder() const
+{
+    return joinPath(m_programFolder, QStringLiteral("PROJECTS"));
+}
+
+QString ProgramState::languageFolder() const
+{
+    return joinPath(m_programFolder, QStringLiteral("LANGUAGE"));
 }
 
 QString ProgramState::settingsFilePath() const
 {
-    return joinPath(ProgramFolder, SettingsFile::FileName);
+    return joinPath(m_programFolder, SettingsFile::FileName);
 }
 
 QString ProgramState::configurationFolder(const QString &name) const
 {
-    return joinPath(ProjectsFolder, name);
+    return joinPath(projectsFolder(), name);
+}
+
+QString ProgramState::activeConfigurationFolder() const
+{
+    return hasOpenConfiguration() ? configurationFolder(m_openConfiguration) : QString();
+}
+
+QString ProgramState::documentPath(const QString &fileName) const
+{
+    return hasOpenConfiguration() ? joinPath(activeConfigurationFolder(), fileName) : QString();
+}
+
+QString ProgramState::parGenPath() const
+{
+    return documentPath(QStringLiteral("ParGen.xml"));
+}
+
+QString ProgramState::snmpManagerPath() const
+{
+    return documentPath(QStringLiteral("SNMP_Manager.xml"));
 }
 
 void ProgramState::openConfiguration(const QString &name)
 {
-    settings.ActiveConfigurationName = name;
-    ActiveConfigurationFolder = name.isEmpty() ? QString() : configurationFolder(name);
-    updateFilePaths();
-}
-
-void ProgramState::updateFilePaths()
-{
-    ParGenPath = joinPath(ActiveConfigurationFolder, QStringLiteral("ParGen.xml"));
-    SnmpManagerPath = joinPath(ActiveConfigurationFolder, QStringLiteral("SNMP_Manager.xml"));
+    settings.activeConfigurationName = name;
+    m_openConfiguration = name;
 }

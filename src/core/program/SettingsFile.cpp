@@ -15,8 +15,8 @@
 
 bool ProgramSettings::operator==(const ProgramSettings &other) const
 {
-    return ActiveConfigurationName == other.ActiveConfigurationName && DeviceIpAddress == other.DeviceIpAddress &&
-           LanguageName == other.LanguageName && internetEnabled == other.internetEnabled &&
+    return activeConfigurationName == other.activeConfigurationName && deviceIpAddress == other.deviceIpAddress &&
+           languageName == other.languageName && internetEnabled == other.internetEnabled &&
            updateCheckEnabled == other.updateCheckEnabled && jumpFieldTables == other.jumpFieldTables &&
            autoSizeOnDoubleClick == other.autoSizeOnDoubleClick;
 }
@@ -42,9 +42,9 @@ struct FlagValue
 };
 
 const TextValue TextValues[] = {
-    {QStringLiteral("lastproj"), QStringLiteral("projectname"), &ProgramSettings::ActiveConfigurationName},
-    {QStringLiteral("lastipadd"), QStringLiteral("ipaddress"), &ProgramSettings::DeviceIpAddress},
-    {QStringLiteral("lastlang"), QStringLiteral("language"), &ProgramSettings::LanguageName},
+    {QStringLiteral("lastproj"), QStringLiteral("projectname"), &ProgramSettings::activeConfigurationName},
+    {QStringLiteral("lastipadd"), QStringLiteral("ipaddress"), &ProgramSettings::deviceIpAddress},
+    {QStringLiteral("lastlang"), QStringLiteral("language"), &ProgramSettings::languageName},
 };
 
 const FlagValue FlagValues[] = {

@@ -13,7 +13,7 @@ namespace StartUp {
 
 void createProgramFolders(const ProgramState &state)
 {
-    for (const QString &folder : {state.MasterFolder, state.ProjectsFolder, state.LanguageFolder}) {
+    for (const QString &folder : {state.masterFolder(), state.projectsFolder(), state.languageFolder()}) {
         if (!QFileInfo(folder).isDir())
             QDir().mkdir(folder);
     }
@@ -44,11 +44,11 @@ bool copyFolder(const QString &from, const QString &to, int levelsLeft)
 
 QStringList copyExampleConfigurations(const ProgramState &state)
 {
-    const QDir projects(state.ProjectsFolder);
+    const QDir projects(state.projectsFolder());
     if (!projects.exists() ||
         !projects.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
         return {};
-    const QDir examples(QDir(state.ProgramFolder).filePath(QStringLiteral("EXAMPLES")));
+    const QDir examples(QDir(state.programFolder()).filePath(QStringLiteral("EXAMPLES")));
     QStringList copied;
     const QStringList names = examples.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QString &name : names) {
@@ -73,7 +73,7 @@ QString loadLanguage(ProgramState &state)
 {
     QString problem;
     try {
-        state.catalog.loadLanguage(state.LanguageFolder, state.settings.LanguageName);
+        state.settings.languageName = state.catalog.loadLanguage(state.languageFolder(), state.settings.languageName);
     } catch (const TarsidoError &error) {
         problem = QStringLiteral("%1\nThe program shows its English texts.").arg(error.text());
     }
@@ -83,13 +83,12 @@ QString loadLanguage(ProgramState &state)
 
 bool reopenLastConfiguration(ProgramState &state)
 {
-    const QString name = state.settings.ActiveConfigurationName;
+    const QString name = state.settings.activeConfigurationName;
     if (isPlainFileName(name) && QFileInfo(state.configurationFolder(name)).isDir()) {
         state.openConfiguration(name);
         return true;
     }
-    state.ActiveConfigurationFolder.clear();
-    state.updateFilePaths();
+    state.closeConfiguration();
     return false;
 }
 

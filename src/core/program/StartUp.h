@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-struct ProgramState;
+class ProgramState;
 
 // The steps of the main window's creation that need no window, in the order it calls them.
 // Each returns a text for the user when something went wrong, or an empty text.
@@ -19,7 +19,7 @@ QStringList copyExampleConfigurations(const ProgramState &state);
 // Reads Tarsido.xml into state.settings; a file that cannot be read leaves the defaults.
 QString loadSettings(ProgramState &state);
 
-// loadLanguage for state.settings.LanguageName, and Qt's own texts in its locale; an unreadable
+// loadLanguage for state.settings.languageName, and Qt's own texts in its locale; an unreadable
 // file leaves the English texts.
 QString loadLanguage(ProgramState &state);
 

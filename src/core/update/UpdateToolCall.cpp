@@ -19,14 +19,14 @@ UpdateToolCall UpdateToolCall::make(const ProgramState &state, const QString &ad
     UpdateToolCall call;
     call.address = address;
     call.options = options;
-    call.firmwarePath = state.MasterFolder + QLatin1Char('/') + FirmwareName;
-    call.imagePath = state.ActiveConfigurationFolder + QStringLiteral("/bin/bank.bin");
+    call.firmwarePath = state.masterFolder() + QLatin1Char('/') + FirmwareName;
+    call.imagePath = state.activeConfigurationFolder() + QStringLiteral("/bin/bank.bin");
     return call;
 }
 
 QString UpdateToolCall::programPath(const ProgramState &state)
 {
-    return state.ProgramFolder + QLatin1Char('/') + ProgramName;
+    return state.programFolder() + QLatin1Char('/') + ProgramName;
 }
 
 QStringList UpdateToolCall::arguments() const

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-struct ProgramState;
+class ProgramState;
 
 // What the update tool is asked to do, in the order it reads the options.
 struct UpdateOptions

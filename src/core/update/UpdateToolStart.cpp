@@ -32,10 +32,10 @@ QString missingMakerFiles(const ProgramState &state)
     QStringList paragraphs;
     if (!QFileInfo(UpdateToolCall::programPath(state)).isFile())
         paragraphs.append(state.text(Msg::UpdateToolMissing) + QLatin1Char('\n') +
-                          QDir::toNativeSeparators(state.ProgramFolder));
-    if (!QFileInfo(QDir(state.MasterFolder).filePath(UpdateToolCall::FirmwareName)).isFile())
+                          QDir::toNativeSeparators(state.programFolder()));
+    if (!QFileInfo(QDir(state.masterFolder()).filePath(UpdateToolCall::FirmwareName)).isFile())
         paragraphs.append(state.text(Msg::FirmwareMissing) + QLatin1Char('\n') +
-                          QDir::toNativeSeparators(state.MasterFolder));
+                          QDir::toNativeSeparators(state.masterFolder()));
     return paragraphs.join(QLatin1Char('\n'));
 }
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-struct ProgramState;
+class ProgramState;
 
 // How the maker's update tool is started here. It is a Windows program; on Linux Wine runs it,
 // with the same argument list. A native program of that name starts directly.

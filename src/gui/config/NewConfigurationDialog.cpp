@@ -80,7 +80,7 @@ bool NewConfigurationDialog::eventFilter(QObject *watched, QEvent *event)
 void NewConfigurationDialog::confirm()
 {
     const QString name = m_nameEdit->text();
-    const ConfigurationStore::CreateResult result = ConfigurationStore::create(m_state.ProjectsFolder, name);
+    const ConfigurationStore::CreateResult result = ConfigurationStore::create(m_state.projectsFolder(), name);
     if (result != ConfigurationStore::CreateResult::Created) {
         m_services.prompts.error(text(ConfigurationStore::messageOf(result)));
         return;

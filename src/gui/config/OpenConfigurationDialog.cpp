@@ -119,7 +119,7 @@ void OpenConfigurationDialog::showEvent(QShowEvent *event)
 
 void OpenConfigurationDialog::prepareToShow()
 {
-    fillList(ConfigurationStore::nameOfFolder(m_state.ProjectsFolder, m_state.ActiveConfigurationFolder));
+    fillList(ConfigurationStore::nameOfFolder(m_state.projectsFolder(), m_state.activeConfigurationFolder()));
 }
 
 void OpenConfigurationDialog::fillList(const QString &selectedName)
@@ -143,7 +143,7 @@ void OpenConfigurationDialog::fillList(const QString &selectedName)
 
 void OpenConfigurationDialog::loadConfigurationList()
 {
-    m_configurationNames = ConfigurationStore::list(m_state.ProjectsFolder);
+    m_configurationNames = ConfigurationStore::list(m_state.projectsFolder());
 }
 
 int OpenConfigurationDialog::findConfiguration(const QString &name) const
@@ -194,7 +194,7 @@ void OpenConfigurationDialog::duplicateConfiguration()
     if (name.isEmpty())
         return;
     QString copy;
-    const QString &projects = m_state.ProjectsFolder;
+    const QString &projects = m_state.projectsFolder();
     if (askName(
             text(Msg::DuplicateConfiguration), Msg::NameOfCopy, name,
             [&](const QString &to) { return ConfigurationStore::copy(projects, name, to); }, copy))
@@ -207,7 +207,7 @@ void OpenConfigurationDialog::renameConfiguration()
     if (name.isEmpty())
         return;
     QString newName;
-    const QString &projects = m_state.ProjectsFolder;
+    const QString &projects = m_state.projectsFolder();
     if (!askName(
             text(Msg::RenameConfiguration), Msg::NewNameOfConfiguration, name,
             [&](const QString &to) { return ConfigurationStore::rename(projects, name, to); }, newName))
@@ -222,7 +222,7 @@ void OpenConfigurationDialog::removeConfiguration()
     if (name.isEmpty() || !m_services.prompts.question(text(Msg::RemoveQuestion).arg(name)))
         return;
     try {
-        ConfigurationStore::remove(m_state.ProjectsFolder, name);
+        ConfigurationStore::remove(m_state.projectsFolder(), name);
     } catch (const TarsidoError &error) {
         m_services.prompts.failure(error.text());
         return;

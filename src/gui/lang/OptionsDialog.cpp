@@ -169,7 +169,7 @@ void OptionsDialog::showEvent(QShowEvent *event)
 
 void OptionsDialog::prepareToShow()
 {
-    m_languageInUse = m_state.settings.LanguageName;
+    m_languageInUse = m_state.settings.languageName;
     fillLanguageList();
     updateCheckBoxes();
     m_checkUpdateLink->hide();
@@ -182,7 +182,7 @@ void OptionsDialog::prepareToShow()
 
 void OptionsDialog::fillLanguageList()
 {
-    m_languages = LanguageList::languageFiles(m_state.LanguageFolder);
+    m_languages = LanguageList::languageFiles(m_state.languageFolder());
     m_languagePage = 1;
     showLanguagePage(1);
 }
@@ -212,7 +212,7 @@ void OptionsDialog::showLanguagePage(int pageNumber)
 
 void OptionsDialog::showFlag(int slot, const QString &languageName)
 {
-    const QDir folder(m_state.LanguageFolder);
+    const QDir folder(m_state.languageFolder());
     QPixmap flag = loadFlag(folder.filePath(languageName + QStringLiteral(".bmp")));
     if (flag.isNull())
         flag = loadFlag(folder.filePath(QStringLiteral("DefaultFlag.bmp")));
@@ -261,28 +261,21 @@ void OptionsDialog::chooseLanguage(int slot)
     Look::setLabelText(m_chooseLanguageLabel, text(Msg::SelectedLanguage) + m_languageInUse);
 }
 
-// Loads `name` into the catalog for this run only: LanguageName keeps the stored language until OK.
+// Loads `name` into the catalog for this run only: the settings keep the stored language until OK.
 void OptionsDialog::loadLanguage(const QString &name)
 {
-    QString &languageName = m_state.settings.LanguageName;
-    const QString kept = languageName;
-    languageName = name;
     try {
-        m_state.catalog.loadLanguage(m_state.LanguageFolder, languageName);
         // A file removed since the list was made leaves English loaded, and the name says so.
-        m_languageInUse = languageName;
+        m_languageInUse = m_state.catalog.loadLanguage(m_state.languageFolder(), name);
     } catch (const TarsidoError &error) {
         // A file that cannot be read changes nothing: the language in use is loaded again.
-        languageName = m_languageInUse;
         try {
-            m_state.catalog.loadLanguage(m_state.LanguageFolder, languageName);
-            m_languageInUse = languageName;
+            m_languageInUse = m_state.catalog.loadLanguage(m_state.languageFolder(), m_languageInUse);
         } catch (const TarsidoError &) {
         }
         m_services.prompts.failure(
             QStringLiteral("%1\nThe program keeps the language %2.").arg(error.text(), m_languageInUse));
     }
-    languageName = kept;
 }
 
 void OptionsDialog::internetToggled()
@@ -299,7 +292,7 @@ void OptionsDialog::updateCheckBoxes()
 void OptionsDialog::confirm()
 {
     ProgramSettings &settings = m_state.settings;
-    settings.LanguageName = m_languageInUse;
+    settings.languageName = m_languageInUse;
     settings.internetEnabled = m_internetCheck->isChecked();
     settings.updateCheckEnabled = m_updateCheck->isChecked();
     settings.jumpFieldTables = m_jumpFieldTablesCheck->isChecked();

@@ -4,7 +4,7 @@
 
 class PictureButton;
 class QLabel;
-struct ProgramState;
+class ProgramState;
 struct Services;
 
 // The About box: fixed texts, the same in every language, so it has no retranslate.

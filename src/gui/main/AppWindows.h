@@ -10,7 +10,7 @@ class ParametersDialog;
 class SnmpTableDialog;
 class OptionsDialog;
 class MainWindow;
-struct ProgramState;
+class ProgramState;
 struct Services;
 
 // The program's eight windows, created once in start-up order (the main window first, since it

@@ -58,7 +58,7 @@ void MainWindow::createWidgets()
 
     StartUp::createProgramFolders(m_state);
     StartUp::copyExampleConfigurations(m_state);
-    m_state.settings.ActiveConfigurationName.clear();
+    m_state.settings.activeConfigurationName.clear();
     const QString settingsProblem = StartUp::loadSettings(m_state);
     if (!settingsProblem.isEmpty())
         m_startUpProblems.append(settingsProblem);
@@ -75,8 +75,7 @@ void MainWindow::createWidgets()
     StartUp::reopenLastConfiguration(m_state);
     showConfigurationLines();
     retranslate();
-    updateFilePaths();
-    m_state.RowClipboard.clear();
+    m_state.rowClipboard.clear();
 }
 
 PictureButton *MainWindow::createButton(int left, int top, int width, int height, const QString &picture)
@@ -197,16 +196,11 @@ void MainWindow::changeLanguage()
     m_windows.changeLanguage();
 }
 
-void MainWindow::updateFilePaths()
-{
-    m_state.updateFilePaths();
-}
-
 void MainWindow::showConfigurationLines()
 {
     if (m_state.hasOpenConfiguration()) {
         Look::setLabelText(m_configurationCaption, m_state.text(Msg::OpenedConfiguration));
-        Look::setLabelText(m_configurationNameLabel, m_state.settings.ActiveConfigurationName);
+        Look::setLabelText(m_configurationNameLabel, m_state.settings.activeConfigurationName);
     } else {
         Look::setLabelText(m_configurationCaption, m_state.text(Msg::NoConfigurationOpen));
         Look::setLabelText(m_configurationNameLabel, m_state.text(Msg::UseStep1ToOpen));
@@ -227,7 +221,7 @@ void MainWindow::applyUpdateTimer()
 void MainWindow::saveSettings()
 {
     // The other six values are still written; telling it at every save would only repeat itself.
-    if (!SettingsFile::canBeKept(m_state.settings.ActiveConfigurationName) && !m_toldNameNotKept) {
+    if (!SettingsFile::canBeKept(m_state.settings.activeConfigurationName) && !m_toldNameNotKept) {
         m_toldNameNotKept = true;
         m_services.prompts.error(m_state.text(Msg::ConfigurationNameNotKept));
     }
@@ -338,7 +332,7 @@ void MainWindow::openConfiguration()
             Qt::UniqueConnection);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (ConfigurationStore::nameCannotBeUsed(m_state.ProjectsFolder, dialog.m_chosenName)) {
+    if (ConfigurationStore::nameCannotBeUsed(m_state.projectsFolder(), dialog.m_chosenName)) {
         m_services.prompts.error(m_state.text(Msg::FolderNameNotUsable));
         return;
     }
@@ -354,7 +348,7 @@ void MainWindow::updateDevice()
     try {
         // A rule past the end or two rules writing the same bytes would only show on site, as
         // garbage in the PLC; the user decides before anything is written.
-        const ByteMapResult map = ByteMapAnalysis::analyseDocuments(m_state.ParGenPath, m_state.SnmpManagerPath);
+        const ByteMapResult map = ByteMapAnalysis::analyseDocuments(m_state.parGenPath(), m_state.snmpManagerPath());
         if (map.count(ByteMapFinding::Severity::Error) > 0) {
             const QString errors =
                 ByteMapText::findingLines(map, ByteMapFinding::Severity::Error, std::nullopt, m_state.catalog);
@@ -362,8 +356,8 @@ void MainWindow::updateDevice()
                                              QStringLiteral("\n\n") + m_state.text(Msg::ByteMapUpdateQuestion)))
                 return;
         }
-        image.buildImage(m_state.ParGenPath, m_state.SnmpManagerPath);
-        image.saveImage(ConfigurationImage::filePath(m_state.ActiveConfigurationFolder));
+        image.buildImage(m_state.parGenPath(), m_state.snmpManagerPath());
+        image.saveImage(ConfigurationImage::filePath(m_state.activeConfigurationFolder()));
     } catch (const TarsidoError &error) {
         m_services.prompts.failure(error.text());
         return;
@@ -379,7 +373,7 @@ void MainWindow::createGsdFile()
 void MainWindow::followRenamedConfiguration(const QString &oldName, const QString &newName)
 {
     if (m_state.hasOpenConfiguration() &&
-        ConfigurationStore::nameOfFolder(m_state.ProjectsFolder, m_state.ActiveConfigurationFolder) == oldName) {
+        ConfigurationStore::nameOfFolder(m_state.projectsFolder(), m_state.activeConfigurationFolder()) == oldName) {
         m_state.openConfiguration(newName);
         showConfigurationLines();
     }
@@ -388,7 +382,7 @@ void MainWindow::followRenamedConfiguration(const QString &oldName, const QStrin
 void MainWindow::followRemovedConfiguration(const QString &name)
 {
     if (m_state.hasOpenConfiguration() &&
-        ConfigurationStore::nameOfFolder(m_state.ProjectsFolder, m_state.ActiveConfigurationFolder) == name) {
+        ConfigurationStore::nameOfFolder(m_state.projectsFolder(), m_state.activeConfigurationFolder()) == name) {
         m_state.openConfiguration(QString());
         showConfigurationLines();
     }
@@ -397,14 +391,14 @@ void MainWindow::followRemovedConfiguration(const QString &name)
 void MainWindow::saveReport()
 {
     QString filePath =
-        m_services.prompts.saveFileName(m_state.ActiveConfigurationFolder, m_state.text(Msg::ReportFileFilter));
+        m_services.prompts.saveFileName(m_state.activeConfigurationFolder(), m_state.text(Msg::ReportFileFilter));
     if (filePath.isEmpty())
         return;
     if (!ReportFile::isHtmlName(filePath) && !filePath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         filePath += QStringLiteral(".pdf");
     try {
         const CommissioningReport report =
-            CommissioningReport::read(m_state.ActiveConfigurationFolder, m_state.settings.ActiveConfigurationName,
+            CommissioningReport::read(m_state.activeConfigurationFolder(), m_state.settings.activeConfigurationName,
                                       QDateTime::currentDateTime(), m_state.catalog);
         ReportFile::save(report, filePath);
     } catch (const TarsidoError &error) {

@@ -8,7 +8,7 @@ class AppWindows;
 class PictureButton;
 class QFrame;
 class QLabel;
-struct ProgramState;
+class ProgramState;
 struct Services;
 
 // The main window: the configuration lines and one button per step of the work.
@@ -23,7 +23,6 @@ public:
 
     void retranslate();
     void changeLanguage();
-    void updateFilePaths();
     void saveSettings();
     // Shows the open configuration, or that none is open, in the two configuration lines.
     void showConfigurationLines();

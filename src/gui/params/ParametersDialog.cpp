@@ -259,7 +259,7 @@ bool ParametersDialog::prepareToShow()
 {
     ParGenDocument document;
     try {
-        document = ParGenDocument::read(m_state.ParGenPath);
+        document = ParGenDocument::read(m_state.parGenPath());
     } catch (const TarsidoError &error) {
         m_services.prompts.failure(error.text());
         return false;
@@ -459,7 +459,7 @@ void ParametersDialog::confirm()
     if (!validate())
         return;
     try {
-        ParGenDocument::save(fields().documentValues(), m_state.ParGenPath);
+        ParGenDocument::save(fields().documentValues(), m_state.parGenPath());
     } catch (const TarsidoError &error) {
         m_services.prompts.failure(error.text());
         return;
@@ -474,7 +474,7 @@ void ParametersDialog::warnOfRulesPastTheEnd()
 {
     ByteMapResult map;
     try {
-        map = ByteMapAnalysis::analyseDocuments(m_state.ParGenPath, m_state.SnmpManagerPath);
+        map = ByteMapAnalysis::analyseDocuments(m_state.parGenPath(), m_state.snmpManagerPath());
     } catch (const TarsidoError &) {
         return; // the SNMP editor reports a table it cannot read when it opens
     }

@@ -14,7 +14,7 @@ class QPushButton;
 class QTableWidget;
 class QThread;
 class SnmpProbe;
-struct ProgramState;
+class ProgramState;
 struct Services;
 
 // The results of a live test of rules: one line per rule with the agent's value, its type, the

@@ -22,7 +22,7 @@ RuleProbeCommand::RuleProbeCommand(ProgramState &state, Services &services, Grid
                                    QWidget &titlePanel, QWidget &window)
     : QObject(&window), m_state(state), m_services(services), m_table(table), m_grid(grid), m_parentWindow(window)
 {
-    m_mibFailures = m_names.loadMibFolder(QDir(state.ProgramFolder).filePath(QStringLiteral("MIBS")));
+    m_mibFailures = m_names.loadMibFolder(QDir(state.programFolder()).filePath(QStringLiteral("MIBS")));
 
     m_button = new PictureButton(&titlePanel, 0, 8, 110, 28);
     m_button->setObjectName(QStringLiteral("probeButton"));

@@ -13,7 +13,7 @@ class ProbeWindow;
 class QAction;
 class SnmpProbe;
 class QWidget;
-struct ProgramState;
+class ProgramState;
 struct Services;
 
 // The SNMP editor's command that tests the selected rules against their agents now: a button

@@ -225,12 +225,12 @@ bool SnmpTableDialog::prepareToShow()
     bool loaded = true;
     try {
         SnmpByteCounts counts;
-        if (QFile::exists(m_state.ParGenPath))
-            counts = SnmpByteCounts::fromParGen(ParGenDocument::read(m_state.ParGenPath));
+        if (QFile::exists(m_state.parGenPath()))
+            counts = SnmpByteCounts::fromParGen(ParGenDocument::read(m_state.parGenPath()));
         managerInputBytes = counts.managerInputBytes;
         managerOutputBytes = counts.managerOutputBytes;
         m_table.setChoices(Position, counts.positionChoices());
-        SnmpManagerDocument::loadInto(SnmpManagerDocument::read(m_state.SnmpManagerPath), m_table);
+        SnmpManagerDocument::loadInto(SnmpManagerDocument::read(m_state.snmpManagerPath()), m_table);
     } catch (const TarsidoError &error) {
         m_services.prompts.failure(error.text());
         loaded = false;
@@ -306,7 +306,7 @@ void SnmpTableDialog::confirm()
             return;
     }
     try {
-        SnmpManagerDocument::save(m_table, m_state.SnmpManagerPath);
+        SnmpManagerDocument::save(m_table, m_state.snmpManagerPath());
     } catch (const TarsidoError &error) {
         m_services.prompts.failure(error.text());
         return;
@@ -335,7 +335,7 @@ void SnmpTableDialog::insertRowAtCurrent()
 void SnmpTableDialog::copyCurrentRow()
 {
     m_grid->commitAndCloseEditor();
-    copyGridRow(m_table, currentRow(), m_state.RowClipboard);
+    copyGridRow(m_table, currentRow(), m_state.rowClipboard);
     m_rowCopied = true;
 }
 
@@ -343,7 +343,7 @@ void SnmpTableDialog::pasteAtCurrentRow()
 {
     m_grid->commitAndCloseEditor();
     const int row = currentRow();
-    pasteGridRow(m_table, row, m_rowCopied, m_state.RowClipboard, m_services.prompts, m_state.catalog);
+    pasteGridRow(m_table, row, m_rowCopied, m_state.rowClipboard, m_services.prompts, m_state.catalog);
     tableChanged(row, row);
 }
 

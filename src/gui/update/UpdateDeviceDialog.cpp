@@ -195,7 +195,7 @@ void UpdateDeviceDialog::prepareToShow()
     showPage(false);
     m_pingResultLabel->clear();
     QString ip1, ip2, ip3, ip4;
-    const QString &address = m_state.settings.DeviceIpAddress;
+    const QString &address = m_state.settings.deviceIpAddress;
     if (!address.isEmpty() && splitIpAddress(address, ip1, ip2, ip3, ip4)) {
         m_addressEdit1->setText(ip1);
         m_addressEdit2->setText(ip2);
@@ -318,7 +318,7 @@ void UpdateDeviceDialog::showOptionsPage()
         return;
     }
     showPage(true);
-    m_state.settings.DeviceIpAddress = addressText();
+    m_state.settings.deviceIpAddress = addressText();
 }
 
 void UpdateDeviceDialog::startUpdate()

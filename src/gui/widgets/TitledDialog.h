@@ -4,7 +4,7 @@
 
 class QLabel;
 class QWidget;
-struct ProgramState;
+class ProgramState;
 struct Services;
 
 // A dialog with the program's look: a header panel with the product code and a subtitle, and a

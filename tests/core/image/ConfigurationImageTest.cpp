@@ -123,9 +123,9 @@ TEST_F(ConfigurationImageTest, parameterBlockLayoutHeadGapTailChecksum)
 {
     const QByteArray ones(2048, '\xFF');
     ByteReader reader(ones.constData(), ones.size(), 0);
-    visitParameterHead(m_image->DeviceParameters, reader);
+    visitParameterHead(m_image->deviceParameters, reader);
     EXPECT_EQ(reader.position(), 436);
-    visitParameterTail(m_image->DeviceParameters, reader);
+    visitParameterTail(m_image->deviceParameters, reader);
     EXPECT_EQ(reader.position(), 436 + 128 + 4);
 
     EXPECT_EQ(m_image->writeSnmpRequests(0), 65536);
@@ -166,7 +166,7 @@ TEST_F(ConfigurationImageTest, recordsFollowEachOtherWithoutPadding)
 {
     const QByteArray ones(128, '\xFF');
     ByteReader reader(ones.constData(), ones.size(), 0);
-    visitRequestFields(m_image->SNMPRequests[510], reader);
+    visitRequestFields(m_image->snmpRequests[510], reader);
     EXPECT_EQ(reader.position(), 128);
 
     EXPECT_EQ(m_image->writeSnmpRequests(0), 65536);
@@ -195,7 +195,7 @@ TEST_F(ConfigurationImageTest, enabledRowsArePackedInDocumentOrder)
     const QByteArray image = build();
 
     // A row without Enable counts, as the editor shows it ticked and checks it.
-    EXPECT_EQ(m_image->DeviceParameters.SNMPRequestCount, 4u);
+    EXPECT_EQ(m_image->deviceParameters.snmpRequestCount, 4u);
     EXPECT_EQ(hexText(image.mid(Block + 364, 4)), "04 00 00 00");
     EXPECT_EQ(image.mid(0 * 128 + 24, 4), QByteArray("1.1\0", 4));
     EXPECT_EQ(image.mid(1 * 128 + 24, 4), QByteArray("1.2\0", 4));
@@ -211,7 +211,7 @@ TEST_F(ConfigurationImageTest, onlyElementsInsideTheRootAreRows)
                                "stray text<row Enable=\"Y\" OID=\"1.2\"/></SNMP_Agent_Access>");
     const QByteArray image = build();
 
-    EXPECT_EQ(m_image->DeviceParameters.SNMPRequestCount, 2u);
+    EXPECT_EQ(m_image->deviceParameters.snmpRequestCount, 2u);
     EXPECT_EQ(image.mid(24, 4), QByteArray("1.1\0", 4));
     EXPECT_EQ(image.mid(128 + 24, 4), QByteArray("1.2\0", 4));
 }
@@ -223,7 +223,7 @@ TEST_F(ConfigurationImageTest, leadingCommentBeforeTheRootIsPassedOver)
     writeFileBytes(parGenPath(), "<!--exported--><Par_Gen><SNMP_Manager_IP4>77</SNMP_Manager_IP4></Par_Gen>");
     const QByteArray image = build();
 
-    EXPECT_EQ(m_image->DeviceParameters.SNMPRequestCount, 1u);
+    EXPECT_EQ(m_image->deviceParameters.snmpRequestCount, 1u);
     EXPECT_EQ(static_cast<quint8>(image[Block + 43]), 77);
 }
 
@@ -236,7 +236,7 @@ TEST_F(ConfigurationImageTest, moreEnabledRowsThanRecordsFillEveryRecordAndStop)
     const QByteArray image = build();
 
     ASSERT_EQ(image.size(), 67584);
-    EXPECT_EQ(m_image->DeviceParameters.SNMPRequestCount, 512u);
+    EXPECT_EQ(m_image->deviceParameters.snmpRequestCount, 512u);
     EXPECT_EQ(hexText(image.mid(Block + 364, 4)), "00 02 00 00");
     EXPECT_EQ(image.mid(511 * 128 + 24, 6), QByteArray("1.511\0", 6));
     EXPECT_EQ(hexText(image.mid(Block + 368, 4)), "00 80 05 00");
@@ -359,8 +359,8 @@ TEST_F(ConfigurationImageTest, goldenRecordGivesEveryFieldItsOwnPlace)
     QByteArray handMade = image;
     handMade.replace(0, 128, expectedRecord);
     const SnmpRequest decoded = decodeImage(handMade).requests[0];
-    EXPECT_EQ(decoded.Position, 0x0302);
-    EXPECT_EQ(decoded.Time, 329223);
+    EXPECT_EQ(decoded.position, 0x0302);
+    EXPECT_EQ(decoded.time, 329223);
     EXPECT_EQ(decoded.agentAddress, 0x0A141E28u);
     EXPECT_EQ(decoded.convertFrom, 3);
     EXPECT_EQ(decoded.requestMode, 1);

@@ -266,11 +266,11 @@ SnmpRequest editorRowRecord()
     SnmpRequest request;
     request.agentAddress = 0xC0A80114;
     request.flags = RequestFlag::Version1 | RequestFlag::OnTimer;
-    request.Community = field<16>("Public");
-    request.OID = field<96>("1.3.6.1.2.1.1.5.0");
+    request.community = field<16>("Public");
+    request.oid = field<96>("1.3.6.1.2.1.1.5.0");
     request.requestMode = RequestMode::Get;
-    request.Time = 1000;
-    request.Position = 0;
+    request.time = 1000;
+    request.position = 0;
     request.numberOfBytes = 16;
     request.convertFrom = ConvertFrom::None;
     return request;
@@ -282,11 +282,11 @@ std::string describe(const SnmpRequest &r)
                           "convert %9")
         .arg(r.agentAddress, 8, 16, QLatin1Char('0'))
         .arg(r.flags, 2, 16, QLatin1Char('0'))
-        .arg(QString::fromLatin1(reinterpret_cast<const char *>(r.Community.data()), 16))
-        .arg(QString::fromLatin1(reinterpret_cast<const char *>(r.OID.data()), 96).section(QChar(0), 0, 0))
+        .arg(QString::fromLatin1(reinterpret_cast<const char *>(r.community.data()), 16))
+        .arg(QString::fromLatin1(reinterpret_cast<const char *>(r.oid.data()), 96).section(QChar(0), 0, 0))
         .arg(r.requestMode)
-        .arg(r.Time)
-        .arg(r.Position)
+        .arg(r.time)
+        .arg(r.position)
         .arg(r.numberOfBytes)
         .arg(r.convertFrom)
         .toStdString();
@@ -310,7 +310,7 @@ TEST_P(LoadSnmpRequestsCase, convertsEveryAttributeByItsOwnRule)
     const auto table = std::make_unique<SnmpRequestTable>();
     loadSnmpRequests(folder.snmpPath(), parameters, *table);
 
-    ASSERT_EQ(parameters.SNMPRequestCount, 1u);
+    ASSERT_EQ(parameters.snmpRequestCount, 1u);
     SnmpRequest expected = editorRowRecord();
     c.expect(expected);
     EXPECT_EQ(describe((*table)[0]), describe(expected));
@@ -344,14 +344,14 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"versionNotANumberIs1", {{"Version", " 2"}}, unchanged},
         RowCase{"community20CharactersKeepsFirst15",
                 {{"Community_String", "ABCDEFGHIJKLMNOPQRST"}},
-                [](SnmpRequest &r) { r.Community = field<16>("ABCDEFGHIJKLMNO"); }},
-        RowCase{"communityEmpty", {{"Community_String", ""}}, [](SnmpRequest &r) { r.Community = {}; }},
+                [](SnmpRequest &r) { r.community = field<16>("ABCDEFGHIJKLMNO"); }},
+        RowCase{"communityEmpty", {{"Community_String", ""}}, [](SnmpRequest &r) { r.community = {}; }},
         RowCase{"communityLowBytes",
                 {{"Community_String", QStringLiteral("caf\u00E9")}},
-                [](SnmpRequest &r) { r.Community = field<16>("caf\xE9"); }},
+                [](SnmpRequest &r) { r.community = field<16>("caf\xE9"); }},
         RowCase{"oidCutToItsField",
                 {{"OID", QStringLiteral("1.").repeated(50)}},
-                [](SnmpRequest &r) { r.OID = field<96>(QByteArray("1.").repeated(48)); }},
+                [](SnmpRequest &r) { r.oid = field<96>(QByteArray("1.").repeated(48)); }},
         RowCase{"typeIntAnyCase", {{"Type", "int"}}, [](SnmpRequest &r) { r.flags |= RequestFlag::TypeInt; }},
         RowCase{"typeNotTrimmed", {{"Type", "INT "}}, unchanged},
         RowCase{"modeSet", {{"Mode", "Set"}}, [](SnmpRequest &r) { r.requestMode = RequestMode::Set; }},
@@ -364,13 +364,13 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"onCommand", {{"On_Command", "Y"}}, [](SnmpRequest &r) { r.flags |= RequestFlag::OnCommand; }},
         RowCase{"onTimerOff", {{"On_Timer", "N"}}, [](SnmpRequest &r) { r.flags = RequestFlag::Version1; }},
         RowCase{"timeEmpty", {{"Time", ""}}, unchanged},
-        RowCase{"timeLargest", {{"Time", "100000000"}}, [](SnmpRequest &r) { r.Time = 100000000; }},
-        RowCase{"timeNegative", {{"Time", "-1"}}, [](SnmpRequest &r) { r.Time = -1; }},
+        RowCase{"timeLargest", {{"Time", "100000000"}}, [](SnmpRequest &r) { r.time = 100000000; }},
+        RowCase{"timeNegative", {{"Time", "-1"}}, [](SnmpRequest &r) { r.time = -1; }},
         RowCase{"timeBeyond32Bits", {{"Time", "99999999999"}}, unchanged},
         RowCase{"timeWithLetters", {{"Time", "12abc"}}, unchanged},
-        RowCase{"position300", {{"Position", "300"}}, [](SnmpRequest &r) { r.Position = 300; }},
-        RowCase{"positionLow16Bits", {{"Position", "70000"}}, [](SnmpRequest &r) { r.Position = 4464; }},
-        RowCase{"positionMinusOne", {{"Position", "-1"}}, [](SnmpRequest &r) { r.Position = 65535; }},
+        RowCase{"position300", {{"Position", "300"}}, [](SnmpRequest &r) { r.position = 300; }},
+        RowCase{"positionLow16Bits", {{"Position", "70000"}}, [](SnmpRequest &r) { r.position = 4464; }},
+        RowCase{"positionMinusOne", {{"Position", "-1"}}, [](SnmpRequest &r) { r.position = 65535; }},
         RowCase{"numberBytes300Stores44", {{"Number_Bytes", "300"}}, [](SnmpRequest &r) { r.numberOfBytes = 44; }},
         RowCase{"numberBytesEmptyIs1", {{"Number_Bytes", ""}}, [](SnmpRequest &r) { r.numberOfBytes = 1; }},
         RowCase{"numberBytesZero", {{"Number_Bytes", "0"}}, [](SnmpRequest &r) { r.numberOfBytes = 0; }},
@@ -393,9 +393,9 @@ TEST(LoadSnmpRequests, absentAttributesTakeTheirDefaults)
     SnmpRequest expected;
     expected.flags = RequestFlag::Version1;
     expected.requestMode = RequestMode::Other;
-    expected.Time = 1000;
+    expected.time = 1000;
     expected.numberOfBytes = 1;
-    ASSERT_EQ(parameters.SNMPRequestCount, 1u);
+    ASSERT_EQ(parameters.snmpRequestCount, 1u);
     EXPECT_EQ(describe((*table)[0]), describe(expected));
 }
 
@@ -403,12 +403,12 @@ TEST(LoadSnmpRequests, withoutTheDocumentTheTableStaysEmptyButTheConstantIsSet)
 {
     DocumentFolder folder;
     DeviceParameterBlock parameters = defaultParameters();
-    parameters.SNMPRequestCount = 7;
+    parameters.snmpRequestCount = 7;
     const auto table = std::make_unique<SnmpRequestTable>();
     loadSnmpRequests(folder.snmpPath(), parameters, *table);
 
-    EXPECT_EQ(parameters.SNMPRequestCount, 0u);
-    EXPECT_EQ(parameters.RequestTableConstant, 0x00058000u);
+    EXPECT_EQ(parameters.snmpRequestCount, 0u);
+    EXPECT_EQ(parameters.requestTableConstant, 0x00058000u);
     for (const SnmpRequest &request : *table)
         ASSERT_TRUE(request == SnmpRequest());
 }

@@ -164,12 +164,12 @@ TEST_F(LoadLanguageTest, ReloadStartsFromTheDefaults)
     writeLanguage("Partial", "STR 5 = Only five\n");
     MessageCatalog catalog;
     QString name = "Italiano";
-    catalog.loadLanguage(folder(), name);
+    name = catalog.loadLanguage(folder(), name);
     EXPECT_EQ(catalog.text(Msg::Step6), "Passo 6");
     EXPECT_EQ(catalog.languageFileVersion(), "1.0");
 
     name = "Partial";
-    catalog.loadLanguage(folder(), name);
+    name = catalog.loadLanguage(folder(), name);
     EXPECT_EQ(name, "Partial");
     EXPECT_EQ(catalog.text(Msg::Step5), "Only five");
     EXPECT_EQ(catalog.text(Msg::Step6), "Step 6");
@@ -180,13 +180,13 @@ TEST_F(LoadLanguageTest, LanguageWithoutFileFallsBackToEnglish)
 {
     MessageCatalog catalog;
     QString name = "Klingon";
-    catalog.loadLanguage(folder(), name);
+    name = catalog.loadLanguage(folder(), name);
     EXPECT_EQ(name, "English");
     EXPECT_EQ(catalog.texts(), defaultTexts());
 
     writeLanguage("English", "//VERSION 7\nSTR 0 = Start\n");
     name = "Klingon";
-    catalog.loadLanguage(folder(), name);
+    name = catalog.loadLanguage(folder(), name);
     EXPECT_EQ(name, "English");
     EXPECT_EQ(catalog.text(Msg::Begin), "Start");
     EXPECT_EQ(catalog.languageFileVersion(), "7");
@@ -201,7 +201,7 @@ TEST_F(LoadLanguageTest, NameFromSettingsNeverLeavesTheFolder)
     for (const QString &unsafe : {relative, QStringLiteral("."), QStringLiteral(".."), QString()}) {
         MessageCatalog catalog;
         QString name = unsafe;
-        catalog.loadLanguage(folder(), name);
+        name = catalog.loadLanguage(folder(), name);
         EXPECT_EQ(name, "English") << unsafe.toStdString();
         EXPECT_EQ(catalog.text(Msg::Begin), "Inside") << unsafe.toStdString();
     }
@@ -212,12 +212,12 @@ TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
     writeLanguage("Italiano", "STR 0 = Inizio\n");
     MessageCatalog catalog;
     QString name = "Italiano";
-    catalog.loadLanguage(folder(), name);
+    name = catalog.loadLanguage(folder(), name);
     ASSERT_EQ(catalog.text(Msg::Begin), "Inizio");
     // A folder where the language file should be is treated as a missing file: English.
     QDir().mkpath(folder() + "/Broken.lng");
     name = "Broken";
-    catalog.loadLanguage(folder(), name);
+    name = catalog.loadLanguage(folder(), name);
     EXPECT_EQ(name, "English");
     EXPECT_EQ(catalog.texts(), defaultTexts());
     EXPECT_EQ(catalog.languageFileVersion(), "NO VER.");
@@ -225,7 +225,7 @@ TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
     // The same for a folder in place of English.lng.
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("English.lng")));
     name = "Broken";
-    catalog.loadLanguage(folder(), name);
+    name = catalog.loadLanguage(folder(), name);
     EXPECT_EQ(name, "English");
     EXPECT_EQ(catalog.texts(), defaultTexts());
 }
@@ -253,7 +253,7 @@ TEST(LanguageFile, ALocaleLineNamesQtsCatalogAndNothingElse)
     QString language = QStringLiteral("None");
     catalog.applyLanguageFile("//LOCALE de\r\nSTR 0 = x\r\n");
     EXPECT_EQ(catalog.localeName(), QStringLiteral("de"));
-    catalog.loadLanguage(QStringLiteral("/nonexistent"), language);
+    language = catalog.loadLanguage(QStringLiteral("/nonexistent"), language);
     EXPECT_EQ(catalog.localeName(), QString()) << "a new language starts without the old locale";
 }
 

@@ -93,7 +93,7 @@ TEST(BoundedXml, RowsPastTheLastReadAreCheckedButNotRead)
     DeviceParameterBlock parameters{};
     SnmpRequestTable table{};
     loadSnmpRequests(path, parameters, table);
-    EXPECT_EQ(parameters.SNMPRequestCount, 1);
+    EXPECT_EQ(parameters.snmpRequestCount, 1);
 
     // The rest must still be well-formed.
     QByteArray broken = rows(XmlLimits::MaxRows + 5, 0);

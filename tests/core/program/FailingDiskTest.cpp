@@ -57,9 +57,9 @@ GridTable snmpTable()
 ProgramSettings settings()
 {
     ProgramSettings settings;
-    settings.ActiveConfigurationName = Configuration;
-    settings.DeviceIpAddress = QStringLiteral("10.0.0.5");
-    settings.LanguageName = QStringLiteral("Italiano");
+    settings.activeConfigurationName = Configuration;
+    settings.deviceIpAddress = QStringLiteral("10.0.0.5");
+    settings.languageName = QStringLiteral("Italiano");
     settings.internetEnabled = true;
     settings.jumpFieldTables = true;
     return settings;

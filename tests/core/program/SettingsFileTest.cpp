@@ -43,9 +43,9 @@ TEST(SettingsFile, MissingValuesTakeTheirOwnDefaultsAlone)
 {
     const ProgramSettings onlyLanguage =
         parseText("<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>");
-    EXPECT_EQ(onlyLanguage.LanguageName, "Deutsch");
-    EXPECT_EQ(onlyLanguage.ActiveConfigurationName, "");
-    EXPECT_EQ(onlyLanguage.DeviceIpAddress, "192.168.2.205");
+    EXPECT_EQ(onlyLanguage.languageName, "Deutsch");
+    EXPECT_EQ(onlyLanguage.activeConfigurationName, "");
+    EXPECT_EQ(onlyLanguage.deviceIpAddress, "192.168.2.205");
     EXPECT_FALSE(onlyLanguage.internetEnabled || onlyLanguage.updateCheckEnabled || onlyLanguage.jumpFieldTables ||
                  onlyLanguage.autoSizeOnDoubleClick);
 
@@ -53,17 +53,17 @@ TEST(SettingsFile, MissingValuesTakeTheirOwnDefaultsAlone)
     // must sit in its own group.
     const ProgramSettings other = parseText("<Anything><lastipadd><ipaddress></ipaddress></lastipadd>"
                                             "<lastproj><language>Wrong group</language></lastproj></Anything>");
-    EXPECT_EQ(other.DeviceIpAddress, "");
-    EXPECT_EQ(other.LanguageName, "English");
-    EXPECT_EQ(other.ActiveConfigurationName, "");
+    EXPECT_EQ(other.deviceIpAddress, "");
+    EXPECT_EQ(other.languageName, "English");
+    EXPECT_EQ(other.activeConfigurationName, "");
 }
 
 TEST(SettingsFile, WritesTheSevenValuesInTheirOrderAndReadsThemBack)
 {
     ProgramSettings settings;
-    settings.ActiveConfigurationName = QStringLiteral("Plant <A> & \"B\"");
-    settings.DeviceIpAddress = QStringLiteral("10.0.0.7");
-    settings.LanguageName = QStringLiteral("Fran\u00E7ais");
+    settings.activeConfigurationName = QStringLiteral("Plant <A> & \"B\"");
+    settings.deviceIpAddress = QStringLiteral("10.0.0.7");
+    settings.languageName = QStringLiteral("Fran\u00E7ais");
     settings.updateCheckEnabled = true;
     settings.autoSizeOnDoubleClick = true;
 
@@ -91,8 +91,8 @@ TEST(SettingsFile, TextsOfBlanksAloneAreKeptAsTheyStand)
 {
     // A configuration may be named by blanks alone; the name must come back at the next start.
     ProgramSettings settings;
-    settings.ActiveConfigurationName = QStringLiteral(" ");
-    settings.LanguageName = QStringLiteral("\t ");
+    settings.activeConfigurationName = QStringLiteral(" ");
+    settings.languageName = QStringLiteral("\t ");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(SettingsFile::write(settings, buffer));
@@ -103,7 +103,7 @@ TEST(SettingsFile, TextsOfBlanksAloneAreKeptAsTheyStand)
     const ProgramSettings typed = parseText("<Conf_Settings><lastipadd><ipaddress>  </ipaddress></lastipadd>"
                                             "<lastinternet><enable_internet> </enable_internet></lastinternet>"
                                             "</Conf_Settings>");
-    EXPECT_EQ(typed.DeviceIpAddress, "  ");
+    EXPECT_EQ(typed.deviceIpAddress, "  ");
     EXPECT_FALSE(typed.internetEnabled);
 }
 
@@ -162,16 +162,16 @@ TEST(SettingsFile, EveryCharacterAFolderNameMayHoldReadsBack)
     };
     for (const QString &name : names) {
         ProgramSettings settings;
-        settings.ActiveConfigurationName = name;
-        settings.LanguageName = name;
+        settings.activeConfigurationName = name;
+        settings.languageName = name;
         settings.updateCheckEnabled = true;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(SettingsFile::write(settings, buffer)) << name.toStdString();
         EXPECT_TRUE(SettingsFile::canBeKept(name));
         const ProgramSettings back = parseText(buffer.data());
-        EXPECT_EQ(back.ActiveConfigurationName, name) << buffer.data().toStdString();
-        EXPECT_EQ(back.LanguageName, name);
+        EXPECT_EQ(back.activeConfigurationName, name) << buffer.data().toStdString();
+        EXPECT_EQ(back.languageName, name);
         EXPECT_TRUE(back.updateCheckEnabled);
     }
 }
@@ -180,27 +180,27 @@ TEST(SettingsFile, FilesWithoutTheEncodingMarkReadAsBefore)
 {
     const ProgramSettings settings = parseText("<Conf_Settings><lastproj><projectname>%01 50%25</projectname>"
                                                "</lastproj></Conf_Settings>");
-    EXPECT_EQ(settings.ActiveConfigurationName, "%01 50%25");
+    EXPECT_EQ(settings.activeConfigurationName, "%01 50%25");
     const ProgramSettings marked =
         parseText("<Conf_Settings><lastproj><projectname encoding=\"percent-utf8\">%01%C3%A9%25</projectname>"
                   "</lastproj></Conf_Settings>");
-    EXPECT_EQ(marked.ActiveConfigurationName, QString(QChar(0x01)) + QChar(0xE9) + "%");
+    EXPECT_EQ(marked.activeConfigurationName, QString(QChar(0x01)) + QChar(0xE9) + "%");
 }
 
 TEST(SettingsFile, ANameThatCannotBeKeptIsLeftOutAndTheRestWritten)
 {
     ProgramSettings settings;
-    settings.ActiveConfigurationName = QStringLiteral("lone") + QChar(0xD800);
-    settings.DeviceIpAddress = QStringLiteral("10.0.0.7");
-    settings.LanguageName = QStringLiteral("Deutsch");
+    settings.activeConfigurationName = QStringLiteral("lone") + QChar(0xD800);
+    settings.deviceIpAddress = QStringLiteral("10.0.0.7");
+    settings.languageName = QStringLiteral("Deutsch");
     settings.autoSizeOnDoubleClick = true;
-    EXPECT_FALSE(SettingsFile::canBeKept(settings.ActiveConfigurationName));
+    EXPECT_FALSE(SettingsFile::canBeKept(settings.activeConfigurationName));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(SettingsFile::write(settings, buffer));
     const ProgramSettings back = parseText(buffer.data());
-    EXPECT_EQ(back.ActiveConfigurationName, "");
-    EXPECT_EQ(back.DeviceIpAddress, "10.0.0.7");
-    EXPECT_EQ(back.LanguageName, "Deutsch");
+    EXPECT_EQ(back.activeConfigurationName, "");
+    EXPECT_EQ(back.deviceIpAddress, "10.0.0.7");
+    EXPECT_EQ(back.languageName, "Deutsch");
     EXPECT_TRUE(back.autoSizeOnDoubleClick);
 }

@@ -29,8 +29,8 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolder)
     EXPECT_EQ(StartUp::loadLanguage(m_state), "");
     EXPECT_FALSE(StartUp::reopenLastConfiguration(m_state));
     EXPECT_EQ(m_state.settings, ProgramSettings());
-    EXPECT_EQ(m_state.settings.DeviceIpAddress, "192.168.2.205");
-    EXPECT_EQ(m_state.settings.LanguageName, "English");
+    EXPECT_EQ(m_state.settings.deviceIpAddress, "192.168.2.205");
+    EXPECT_EQ(m_state.settings.languageName, "English");
     EXPECT_FALSE(m_state.hasOpenConfiguration());
     EXPECT_EQ(m_state.text(Msg::NoConfigurationOpen), "None Configuration Opened ");
     EXPECT_FALSE(QFileInfo::exists(m_state.settingsFilePath()));
@@ -40,17 +40,17 @@ TEST_F(StartUpTest, ReopensTheRememberedConfigurationOnlyWhenItsFolderExists)
 {
     StartUp::createProgramFolders(m_state);
     ProgramSettings settings;
-    settings.ActiveConfigurationName = QStringLiteral("Line 3");
+    settings.activeConfigurationName = QStringLiteral("Line 3");
     saveSettings(settings);
     StartUp::loadSettings(m_state);
     EXPECT_FALSE(StartUp::reopenLastConfiguration(m_state));
-    EXPECT_EQ(m_state.settings.ActiveConfigurationName, "Line 3") << "kept to be tried at the next start";
+    EXPECT_EQ(m_state.settings.activeConfigurationName, "Line 3") << "kept to be tried at the next start";
 
     QDir().mkpath(m_state.configurationFolder("Line 3"));
     EXPECT_TRUE(StartUp::reopenLastConfiguration(m_state));
-    EXPECT_EQ(m_state.ActiveConfigurationFolder, m_dir.filePath("PROJECTS/Line 3"));
-    EXPECT_EQ(m_state.ParGenPath, m_dir.filePath("PROJECTS/Line 3/ParGen.xml"));
-    EXPECT_EQ(m_state.SnmpManagerPath, m_dir.filePath("PROJECTS/Line 3/SNMP_Manager.xml"));
+    EXPECT_EQ(m_state.activeConfigurationFolder(), m_dir.filePath("PROJECTS/Line 3"));
+    EXPECT_EQ(m_state.parGenPath(), m_dir.filePath("PROJECTS/Line 3/ParGen.xml"));
+    EXPECT_EQ(m_state.snmpManagerPath(), m_dir.filePath("PROJECTS/Line 3/SNMP_Manager.xml"));
 }
 
 TEST_F(StartUpTest, RememberedNameNeverLeavesTheProjectsFolder)
@@ -59,7 +59,7 @@ TEST_F(StartUpTest, RememberedNameNeverLeavesTheProjectsFolder)
     QDir().mkpath(m_dir.filePath("Outside"));
     QDir().mkpath(m_state.configurationFolder("A"));
     for (const char *name : {"../Outside", ".", "..", "A/../A", "/tmp"}) {
-        m_state.settings.ActiveConfigurationName = QString::fromUtf8(name);
+        m_state.settings.activeConfigurationName = QString::fromUtf8(name);
         EXPECT_FALSE(StartUp::reopenLastConfiguration(m_state)) << name;
         EXPECT_FALSE(m_state.hasOpenConfiguration()) << name;
     }
@@ -69,10 +69,10 @@ TEST_F(StartUpTest, UnreadableSettingsStartOnTheDefaultsAndSayWhichFile)
 {
     StartUp::createProgramFolders(m_state);
     ProgramSettings settings;
-    settings.LanguageName = "Deutsch";
+    settings.languageName = "Deutsch";
     saveSettings(settings);
     writeFileBytes(m_state.settingsFilePath(), "<Conf_Settings><lastlang>");
-    m_state.settings.LanguageName = "Deutsch";
+    m_state.settings.languageName = "Deutsch";
     const QString problem = StartUp::loadSettings(m_state);
     EXPECT_TRUE(problem.contains(m_state.settingsFilePath())) << problem.toStdString();
     EXPECT_EQ(m_state.settings, ProgramSettings());
@@ -81,9 +81,9 @@ TEST_F(StartUpTest, UnreadableSettingsStartOnTheDefaultsAndSayWhichFile)
 TEST_F(StartUpTest, MissingLanguageFileIsStoredAsEnglish)
 {
     StartUp::createProgramFolders(m_state);
-    m_state.settings.LanguageName = "Deutsch";
+    m_state.settings.languageName = "Deutsch";
     EXPECT_EQ(StartUp::loadLanguage(m_state), "");
-    EXPECT_EQ(m_state.settings.LanguageName, "English");
+    EXPECT_EQ(m_state.settings.languageName, "English");
 }
 
 class ExampleCopyTest : public StartUpTest
@@ -118,7 +118,7 @@ TEST_F(ExampleCopyTest, ProjectsHoldingAnythingIsLeftAlone)
         ProgramState state(dir.path());
         StartUp::createProgramFolders(state);
         QDir().mkpath(dir.filePath("EXAMPLES/PumpStation"));
-        const QString path = state.ProjectsFolder + "/" + entry;
+        const QString path = state.projectsFolder() + "/" + entry;
         if (path.endsWith('/'))
             QDir().mkpath(path);
         else
@@ -132,7 +132,7 @@ TEST_F(StartUpTest, WithoutExamplesProjectsStaysEmpty)
 {
     StartUp::createProgramFolders(m_state);
     EXPECT_EQ(StartUp::copyExampleConfigurations(m_state), QStringList());
-    EXPECT_TRUE(QDir(m_state.ProjectsFolder).isEmpty());
+    EXPECT_TRUE(QDir(m_state.projectsFolder()).isEmpty());
 }
 
 } // namespace

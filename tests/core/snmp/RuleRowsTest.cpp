@@ -91,7 +91,7 @@ TEST_P(RuleRowsEnable, EditorCheckCommandAndImageAgree)
     DeviceParameterBlock parameters;
     const auto requests = std::make_unique<SnmpRequestTable>();
     loadSnmpRequests(snmpPath, parameters, *requests);
-    EXPECT_EQ(parameters.SNMPRequestCount, c.enabled ? 1u : 0u) << "the image";
+    EXPECT_EQ(parameters.snmpRequestCount, c.enabled ? 1u : 0u) << "the image";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RuleRowsEnable, ::testing::ValuesIn(EnableCases),
@@ -122,7 +122,7 @@ TEST(RuleRows, EveryRowTheImageTakesIsChecked)
     DeviceParameterBlock parameters;
     const auto requests = std::make_unique<SnmpRequestTable>();
     loadSnmpRequests(snmpPath, parameters, *requests);
-    EXPECT_EQ(parameters.SNMPRequestCount, 0u);
+    EXPECT_EQ(parameters.snmpRequestCount, 0u);
 }
 
 TEST(RuleRows, TrimmingKeepsOtherSpaces)

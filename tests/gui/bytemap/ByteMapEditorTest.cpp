@@ -39,9 +39,9 @@ protected:
         state.catalog.useDefaultTexts();
         QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
         state.openConfiguration(QStringLiteral("Plant"));
-        writeParGenDocument(state.ParGenPath,
+        writeParGenDocument(state.parGenPath(),
                             editorParGen({{"PROFIBUS_Slave_NB_IN", "4"}, {"PROFIBUS_Slave_NB_OUT", "8"}}));
-        writeSnmpManagerDocument(state.SnmpManagerPath,
+        writeSnmpManagerDocument(state.snmpManagerPath(),
                                  {editorRow({{"Number_Bytes", "4"}, {"Mnemonic", "Level"}}),
                                   editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Position", "4"}, {"Number_Bytes", "4"}}),
                                   editorRow({{"OID", "1.3.6.1.2.1.1.7.0"}, {"Mode", "Set"}, {"Number_Bytes", "4"}})});

@@ -99,7 +99,7 @@ TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged
             EXPECT_EQ(dialog().result(), 0) << label;
             EXPECT_EQ(dialog().m_nameEdit->text(), c.name) << label;
             EXPECT_FALSE(program.state.hasOpenConfiguration()) << label;
-            EXPECT_EQ(program.state.settings.ActiveConfigurationName, "") << label;
+            EXPECT_EQ(program.state.settings.activeConfigurationName, "") << label;
         }
     }
     EXPECT_EQ(projectEntries(), before);
@@ -119,10 +119,10 @@ TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesAndOpensTheConfiguration)
         EXPECT_EQ(dialog().result(), QDialog::Accepted) << trigger.name;
         const QString folder = program.projects() + "/" + name;
         EXPECT_TRUE(QFileInfo(folder + "/bin").isDir()) << trigger.name;
-        EXPECT_EQ(program.state.settings.ActiveConfigurationName, name);
-        EXPECT_EQ(program.state.ActiveConfigurationFolder, folder);
-        EXPECT_EQ(program.state.ParGenPath, folder + "/ParGen.xml");
-        EXPECT_EQ(program.state.SnmpManagerPath, folder + "/SNMP_Manager.xml");
+        EXPECT_EQ(program.state.settings.activeConfigurationName, name);
+        EXPECT_EQ(program.state.activeConfigurationFolder(), folder);
+        EXPECT_EQ(program.state.parGenPath(), folder + "/ParGen.xml");
+        EXPECT_EQ(program.state.snmpManagerPath(), folder + "/SNMP_Manager.xml");
     }
     EXPECT_TRUE(program.prompts.shown().empty());
 }
@@ -203,16 +203,16 @@ TEST_F(OpenConfTest, Preselection)
     struct Case
     {
         const char *what;
-        QString openFolder; // empty: none open
+        QString open; // empty: none
         int row;
     } cases[] = {
         {"none open: the first", "", 0},
-        {"the open one", program.projects() + "/Gamma", 2},
-        {"the open one, letters a to z in any case", program.projects() + "/BETA", 1},
-        {"renamed outside the program: the first", program.projects() + "/Delta", 0},
+        {"the open one", "Gamma", 2},
+        {"the open one, letters a to z in any case", "BETA", 1},
+        {"renamed outside the program: the first", "Delta", 0},
     };
     for (const Case &c : cases) {
-        program.state.ActiveConfigurationFolder = c.openFolder;
+        program.state.openConfiguration(c.open);
         showAfresh();
         EXPECT_EQ(dialog().m_configurationList->currentRow(), c.row) << c.what;
         EXPECT_TRUE(dialog().m_configurationList->item(c.row)->isSelected()) << c.what;
@@ -299,11 +299,12 @@ TEST(ConfigurationDialogs, TextsFollowALanguageChange)
 {
     AppHarness program;
     program.start();
-    writeFileBytes(program.state.LanguageFolder + "/Italiano.lng",
+    writeFileBytes(program.state.languageFolder() + "/Italiano.lng",
                    "STR 25 = Nuova configurazione\r\nSTR 27 = Nome della nuova configurazione\r\n"
                    "STR 35 = Configurazioni disponibili\r\nSTR 91 = Scegli la configurazione\r\n");
-    program.state.settings.LanguageName = "Italiano";
-    program.state.catalog.loadLanguage(program.state.LanguageFolder, program.state.settings.LanguageName);
+    program.state.settings.languageName = "Italiano";
+    program.state.settings.languageName =
+        program.state.catalog.loadLanguage(program.state.languageFolder(), program.state.settings.languageName);
     program.windows->changeLanguage();
 
     EXPECT_EQ(program.windows->newConfigurationDialog().windowTitle(), "Nuova configurazione");

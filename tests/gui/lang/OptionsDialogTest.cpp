@@ -286,16 +286,16 @@ TEST_F(OptionsDialogTest, YesSwitchesEveryWindowAtOnceButCancelKeepsTheStoredLan
         // retranslate put the page line back to page 1 of 1, in the new language.
         EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Pagina 1 / 1"));
         EXPECT_EQ(options.m_languageNameLabels[slotOf(QStringLiteral("English"))]->text(), QStringLiteral("English"));
-        EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("English"));
+        EXPECT_EQ(m_state->settings.languageName, QStringLiteral("English"));
         options.m_cancelButton->click();
     });
 
     EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio")) << "the pick holds for this run";
-    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("English"));
+    EXPECT_EQ(m_state->settings.languageName, QStringLiteral("English"));
     EXPECT_FALSE(settingsFileExists()) << "Cancel writes nothing";
     mainWindow().close();
     ASSERT_TRUE(settingsFileExists());
-    EXPECT_EQ(storedSettings().LanguageName, QStringLiteral("English"));
+    EXPECT_EQ(storedSettings().languageName, QStringLiteral("English"));
 
     ProgramState nextState(m_folder.path());
     AppWindows nextStart(nextState, m_services);
@@ -312,8 +312,8 @@ TEST_F(OptionsDialogTest, OkKeepsThePickedLanguageForTheNextStart)
         options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
         options.m_okButton->click();
     });
-    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("Italiano"));
-    EXPECT_EQ(storedSettings().LanguageName, QStringLiteral("Italiano"));
+    EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
+    EXPECT_EQ(storedSettings().languageName, QStringLiteral("Italiano"));
 
     ProgramState nextState(m_folder.path());
     AppWindows nextStart(nextState, m_services);
@@ -325,7 +325,7 @@ TEST_F(OptionsDialogTest, PickingALanguageWhoseFileIsGoneShowsEnglish)
     writeLanguage(QStringLiteral("Italiano.lng"), Italian);
     writeLanguage(QStringLiteral("Deutsch.lng"), {{0, QStringLiteral("Anfang")}});
     ProgramSettings settings;
-    settings.LanguageName = QStringLiteral("Italiano");
+    settings.languageName = QStringLiteral("Italiano");
     writeSettings(settings);
     start();
     OptionsDialog &options = open();
@@ -337,7 +337,7 @@ TEST_F(OptionsDialogTest, PickingALanguageWhoseFileIsGoneShowsEnglish)
     EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Begin"));
     EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
     EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
-    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("Italiano"));
+    EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
 }
 
 TEST_F(OptionsDialogTest, ALanguageFileThatCannotBeReadKeepsTheLanguageInUse)
@@ -352,7 +352,7 @@ TEST_F(OptionsDialogTest, ALanguageFileThatCannotBeReadKeepsTheLanguageInUse)
             GTEST_SKIP() << "no file here fails to read";
     }
     ProgramSettings settings;
-    settings.LanguageName = QStringLiteral("Italiano");
+    settings.languageName = QStringLiteral("Italiano");
     writeSettings(settings);
     start();
     OptionsDialog &options = open();
@@ -363,7 +363,7 @@ TEST_F(OptionsDialogTest, ALanguageFileThatCannotBeReadKeepsTheLanguageInUse)
     EXPECT_TRUE(m_prompts.texts(Kind::Failure).first().contains(QStringLiteral("Unreadable.lng")));
     EXPECT_EQ(options.m_languageInUse, QStringLiteral("Italiano"));
     EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio"));
-    EXPECT_EQ(m_state->settings.LanguageName, QStringLiteral("Italiano"));
+    EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
 }
 
 struct CheckBoxCase
@@ -433,7 +433,7 @@ TEST_F(OptionsDialogTest, OkStoresTheFlagsAndSwitchesTheTimerOffWhenTheCheckIsOf
     EXPECT_FALSE(stored.updateCheckEnabled);
     EXPECT_TRUE(stored.jumpFieldTables);
     EXPECT_FALSE(stored.autoSizeOnDoubleClick);
-    EXPECT_EQ(stored.LanguageName, QStringLiteral("English"));
+    EXPECT_EQ(stored.languageName, QStringLiteral("English"));
 }
 
 TEST_F(OptionsDialogTest, OkStoresTheUpdateFlagEvenWhileItsBoxIsDisabled)

@@ -39,9 +39,10 @@ protected:
     }
     void loadLanguage(const QByteArray &file)
     {
-        writeFileBytes(program.state.LanguageFolder + "/Deutsch.lng", file);
-        program.state.settings.LanguageName = "Deutsch";
-        program.state.catalog.loadLanguage(program.state.LanguageFolder, program.state.settings.LanguageName);
+        writeFileBytes(program.state.languageFolder() + "/Deutsch.lng", file);
+        program.state.settings.languageName = "Deutsch";
+        program.state.settings.languageName =
+            program.state.catalog.loadLanguage(program.state.languageFolder(), program.state.settings.languageName);
         program.windows->changeLanguage();
     }
 

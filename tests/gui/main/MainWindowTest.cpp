@@ -73,8 +73,8 @@ TEST(MainWindow, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)
 {
     AppHarness app;
     ProgramSettings settings;
-    settings.ActiveConfigurationName = "Boiler room";
-    settings.DeviceIpAddress = "";
+    settings.activeConfigurationName = "Boiler room";
+    settings.deviceIpAddress = "";
     settings.internetEnabled = true;
     settings.updateCheckEnabled = true;
     SettingsFile::save(settings, app.state.settingsFilePath());
@@ -83,7 +83,7 @@ TEST(MainWindow, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)
 
     EXPECT_EQ(app.main().m_configurationCaption->text(), "Opened Configuration of the Converter : ");
     EXPECT_EQ(app.main().m_configurationNameLabel->text(), "Boiler room");
-    EXPECT_EQ(app.state.ParGenPath, app.path("PROJECTS/Boiler room/ParGen.xml"));
+    EXPECT_EQ(app.state.parGenPath(), app.path("PROJECTS/Boiler room/ParGen.xml"));
     EXPECT_TRUE(app.main().m_updateTimer.isActive());
     EXPECT_EQ(app.main().m_updateTimer.interval(), 60000);
 
@@ -128,7 +128,7 @@ TEST(MainWindow, AFolderInPlaceOfTheLanguageFileKeepsEnglish)
 {
     AppHarness app;
     ProgramSettings settings;
-    settings.LanguageName = "Italiano";
+    settings.languageName = "Italiano";
     SettingsFile::save(settings, app.state.settingsFilePath());
     QDir().mkpath(app.path("LANGUAGE/Italiano.lng"));
     app.start();
@@ -143,7 +143,7 @@ TEST(MainWindow, LanguageChangeRenamesButtonsButKeepsConfigurationLines)
     writeFileBytes(app.path("LANGUAGE/Italiano.lng"), "STR 15 = Nuova\nSTR 9 = Nessuna\nSTR 107 = Crea\n");
     app.start();
     QString language = "Italiano";
-    app.state.catalog.loadLanguage(app.state.LanguageFolder, language);
+    language = app.state.catalog.loadLanguage(app.state.languageFolder(), language);
     app.main().changeLanguage();
     EXPECT_EQ(app.main().m_newButton->text(), "Nuova");
     EXPECT_EQ(app.main().m_newButton->toolTip(), "Crea");

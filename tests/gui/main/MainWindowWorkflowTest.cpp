@@ -104,10 +104,10 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
 
     const QString folder = program.projects() + "/Plant A";
     EXPECT_EQ(lines(), (QStringList{OpenLine1, "Plant A"}));
-    EXPECT_EQ(program.state.settings.ActiveConfigurationName, "Plant A");
-    EXPECT_EQ(program.state.ActiveConfigurationFolder, folder);
-    EXPECT_EQ(program.state.ParGenPath, folder + "/ParGen.xml");
-    EXPECT_EQ(program.state.SnmpManagerPath, folder + "/SNMP_Manager.xml");
+    EXPECT_EQ(program.state.settings.activeConfigurationName, "Plant A");
+    EXPECT_EQ(program.state.activeConfigurationFolder(), folder);
+    EXPECT_EQ(program.state.parGenPath(), folder + "/ParGen.xml");
+    EXPECT_EQ(program.state.snmpManagerPath(), folder + "/SNMP_Manager.xml");
     EXPECT_TRUE(QFileInfo(folder + "/bin").isDir());
 
     ModalDriver driver;
@@ -151,13 +151,13 @@ TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
 {
     program.makeConfiguration("Plant A");
     program.makeConfiguration("Other");
-    program.state.settings.ActiveConfigurationName = "Plant A";
+    program.state.settings.activeConfigurationName = "Plant A";
     SettingsFile::save(program.state.settings, program.state.settingsFilePath());
     program.start();
     const QStringList linesBefore = lines();
-    const QStringList stateBefore{program.state.settings.ActiveConfigurationName,
-                                  program.state.ActiveConfigurationFolder, program.state.ParGenPath,
-                                  program.state.SnmpManagerPath};
+    const QStringList stateBefore{program.state.settings.activeConfigurationName,
+                                  program.state.activeConfigurationFolder(), program.state.parGenPath(),
+                                  program.state.snmpManagerPath()};
     ASSERT_EQ(linesBefore, (QStringList{OpenLine1, "Plant A"}));
 
     ModalDriver driver;
@@ -177,8 +177,8 @@ TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
     ASSERT_EQ(driver.opened().size(), 2u);
     EXPECT_TRUE(driver.leftOpen().empty());
     EXPECT_EQ(lines(), linesBefore);
-    EXPECT_EQ((QStringList{program.state.settings.ActiveConfigurationName, program.state.ActiveConfigurationFolder,
-                           program.state.ParGenPath, program.state.SnmpManagerPath}),
+    EXPECT_EQ((QStringList{program.state.settings.activeConfigurationName, program.state.activeConfigurationFolder(),
+                           program.state.parGenPath(), program.state.snmpManagerPath()}),
               stateBefore);
     EXPECT_FALSE(QFileInfo::exists(program.projects() + "/Would be new"));
 }
@@ -198,14 +198,14 @@ TEST_F(MainWindowWorkflow, OpeningAnotherConfigurationFromTheList)
     main().buttonClicked(main().m_openButton);
 
     EXPECT_EQ(lines(), (QStringList{OpenLine1, "Plant B"}));
-    EXPECT_EQ(program.state.ActiveConfigurationFolder, program.projects() + "/Plant B");
-    EXPECT_EQ(program.state.ParGenPath, program.projects() + "/Plant B/ParGen.xml");
+    EXPECT_EQ(program.state.activeConfigurationFolder(), program.projects() + "/Plant B");
+    EXPECT_EQ(program.state.parGenPath(), program.projects() + "/Plant B/ParGen.xml");
 }
 
 TEST_F(MainWindowWorkflow, OkOnAnEmptyListClosesTheOpenConfiguration)
 {
     program.makeConfiguration("Plant A");
-    program.state.settings.ActiveConfigurationName = "Plant A";
+    program.state.settings.activeConfigurationName = "Plant A";
     SettingsFile::save(program.state.settings, program.state.settingsFilePath());
     program.start();
     ASSERT_TRUE(program.state.hasOpenConfiguration());
@@ -223,7 +223,7 @@ TEST_F(MainWindowWorkflow, OkOnAnEmptyListClosesTheOpenConfiguration)
 
     EXPECT_EQ(lines(), (QStringList{NoneLine1, NoneLine2}));
     EXPECT_FALSE(program.state.hasOpenConfiguration());
-    EXPECT_EQ(program.state.settings.ActiveConfigurationName, "");
+    EXPECT_EQ(program.state.settings.activeConfigurationName, "");
     program.prompts.expect(Kind::Error);
     main().buttonClicked(main().m_parametersButton);
     EXPECT_EQ(program.prompts.texts(), QStringList{ProjectNotValid});
@@ -237,7 +237,7 @@ TEST_F(MainWindowWorkflow, CloseButtonWritesTheSettingsWithTheOpenConfiguration)
 
     main().buttonClicked(main().m_closeButton);
 
-    EXPECT_EQ(SettingsFile::read(program.state.settingsFilePath()).ActiveConfigurationName, "Plant A");
+    EXPECT_EQ(SettingsFile::read(program.state.settingsFilePath()).activeConfigurationName, "Plant A");
 }
 
 TEST_F(MainWindowWorkflow, OptionsWriteTheSettingsOnlyWhenConfirmed)
@@ -369,9 +369,10 @@ TEST_F(MainWindowWorkflow, CaptionsHintsAndPicturesOfTheButtons)
     EXPECT_EQ(main().m_aboutButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(main().m_newButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 
-    writeFileBytes(program.state.LanguageFolder + "/Italiano.lng", "STR 0 = Inizio della configurazione\r\n");
-    program.state.settings.LanguageName = "Italiano";
-    program.state.catalog.loadLanguage(program.state.LanguageFolder, program.state.settings.LanguageName);
+    writeFileBytes(program.state.languageFolder() + "/Italiano.lng", "STR 0 = Inizio della configurazione\r\n");
+    program.state.settings.languageName = "Italiano";
+    program.state.settings.languageName =
+        program.state.catalog.loadLanguage(program.state.languageFolder(), program.state.settings.languageName);
     program.windows->changeLanguage();
     EXPECT_EQ(main().m_introLabel->text(), "Inizio della configurazione");
     EXPECT_EQ(main().m_introLabel->size(), main().m_introLabel->sizeHint());

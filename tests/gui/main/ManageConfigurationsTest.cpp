@@ -105,8 +105,8 @@ TEST_F(ManageConfigurationsTest, RenamingTheOpenConfigurationTakesTheMainWindowA
     QTest::mouseClick(mainWindow().m_openButton, Qt::LeftButton);
 
     EXPECT_TRUE(QFileInfo(program.projects() + "/North/ParGen.xml").isFile());
-    EXPECT_EQ(program.state.settings.ActiveConfigurationName, "North");
-    EXPECT_EQ(program.state.ParGenPath, program.projects() + "/North/ParGen.xml");
+    EXPECT_EQ(program.state.settings.activeConfigurationName, "North");
+    EXPECT_EQ(program.state.parGenPath(), program.projects() + "/North/ParGen.xml");
     EXPECT_EQ(mainWindow().m_configurationNameLabel->text(), "North");
 }
 

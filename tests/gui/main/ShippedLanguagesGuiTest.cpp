@@ -151,7 +151,7 @@ bool installShippedLanguages(const QTemporaryDir &folder, const QString &languag
             return false;
     }
     ProgramSettings settings;
-    settings.LanguageName = language;
+    settings.languageName = language;
     settings.internetEnabled = true;
     settings.updateCheckEnabled = true;
     SettingsFile::save(settings, folder.filePath(SettingsFile::FileName));
@@ -177,7 +177,7 @@ TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
         QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
         state.openConfiguration(QStringLiteral("Plant"));
         AppWindows windows(state, services);
-        ASSERT_EQ(state.settings.LanguageName, QString::fromLatin1(language));
+        ASSERT_EQ(state.settings.languageName, QString::fromLatin1(language));
 
         QStringList clipped;
         const auto check = [&](QWidget &window, const QString &where) {

@@ -128,8 +128,8 @@ const std::vector<Action> &actions()
          [](AppHarness &app) {
              EXPECT_EQ(readFileBytes(app.state.settingsFilePath()), settingsBytes(app.state.settings));
          }},
-        {"CommunicationParametersOk", [](AppHarness &app) { return app.state.ParGenPath; },
-         [](AppHarness &app) { ParGenDocument::save(parGenValues(QStringLiteral("10")), app.state.ParGenPath); },
+        {"CommunicationParametersOk", [](AppHarness &app) { return app.state.parGenPath(); },
+         [](AppHarness &app) { ParGenDocument::save(parGenValues(QStringLiteral("10")), app.state.parGenPath()); },
          [](AppHarness &app, ModalDriver &driver, const std::function<void()> &breakDisk,
             const std::function<void()> &between) {
              driver.expect([&](QDialog &dialog) {
@@ -149,19 +149,19 @@ const std::vector<Action> &actions()
              app.main().m_parametersButton->click();
          },
          [](AppHarness &app) {
-             EXPECT_EQ(readFileBytes(app.state.ParGenPath), [] {
+             EXPECT_EQ(readFileBytes(app.state.parGenPath()), [] {
                  QBuffer buffer;
                  buffer.open(QIODevice::WriteOnly);
                  ParGenDocument::write(parGenValues(QStringLiteral("20")), buffer);
                  return buffer.data();
              }());
          }},
-        {"SnmpTableOk", [](AppHarness &app) { return app.state.SnmpManagerPath; },
+        {"SnmpTableOk", [](AppHarness &app) { return app.state.snmpManagerPath(); },
          [](AppHarness &app) {
              GridTable table = SnmpColumns::createTable();
              SnmpColumns::resetRows(table);
              table.setCell(1, SnmpColumns::IpAddress, QStringLiteral("10.0.0.1"));
-             SnmpManagerDocument::save(table, app.state.SnmpManagerPath);
+             SnmpManagerDocument::save(table, app.state.snmpManagerPath());
          },
          [](AppHarness &app, ModalDriver &driver, const std::function<void()> &breakDisk,
             const std::function<void()> &between) {
@@ -183,15 +183,15 @@ const std::vector<Action> &actions()
              app.main().m_snmpTableButton->click();
          },
          [](AppHarness &app) {
-             const auto rows = SnmpManagerDocument::read(app.state.SnmpManagerPath);
+             const auto rows = SnmpManagerDocument::read(app.state.snmpManagerPath());
              ASSERT_EQ(rows.size(), 2);
              EXPECT_EQ(rows[0].attribute(QStringLiteral("IP_Address")), QStringLiteral("10.0.0.2"));
              EXPECT_EQ(rows[1].attribute(QStringLiteral("IP_Address")), QStringLiteral("10.0.0.3"));
          }},
         {"UpdateDevice",
-         [](AppHarness &app) { return ConfigurationImage::filePath(app.state.ActiveConfigurationFolder); },
+         [](AppHarness &app) { return ConfigurationImage::filePath(app.state.activeConfigurationFolder()); },
          [](AppHarness &app) {
-             writeFileBytes(ConfigurationImage::filePath(app.state.ActiveConfigurationFolder), "an earlier image");
+             writeFileBytes(ConfigurationImage::filePath(app.state.activeConfigurationFolder()), "an earlier image");
          },
          [](AppHarness &app, ModalDriver &driver, const std::function<void()> &breakDisk,
             const std::function<void()> &between) {
@@ -206,12 +206,13 @@ const std::vector<Action> &actions()
          },
          [](AppHarness &app) {
              ConfigurationImage image;
-             image.buildImage(app.state.ParGenPath, app.state.SnmpManagerPath);
-             EXPECT_EQ(readFileBytes(ConfigurationImage::filePath(app.state.ActiveConfigurationFolder)), image.bytes());
+             image.buildImage(app.state.parGenPath(), app.state.snmpManagerPath());
+             EXPECT_EQ(readFileBytes(ConfigurationImage::filePath(app.state.activeConfigurationFolder())),
+                       image.bytes());
          }},
         {"ProfibusGsd", gsdPath,
          [](AppHarness &app) {
-             ParGenDocument::save(parGenValues(QStringLiteral("20")), app.state.ParGenPath);
+             ParGenDocument::save(parGenValues(QStringLiteral("20")), app.state.parGenPath());
              writeFileBytes(gsdPath(app), "an earlier GSD file");
          },
          [](AppHarness &app, ModalDriver &, const std::function<void()> &breakDisk,
@@ -222,7 +223,7 @@ const std::vector<Action> &actions()
              pressGsd(app, false);
          },
          [](AppHarness &app) {
-             const GsdByteCounts counts = GsdByteCounts::read(app.state.ParGenPath);
+             const GsdByteCounts counts = GsdByteCounts::read(app.state.parGenPath());
              EXPECT_EQ(readFileBytes(gsdPath(app)), GsdText::bytes(counts));
          }},
     };
@@ -235,13 +236,13 @@ protected:
     void SetUp() override
     {
         ProgramSettings previous;
-        previous.ActiveConfigurationName = Configuration;
-        previous.DeviceIpAddress = QStringLiteral("10.0.0.9");
+        previous.activeConfigurationName = Configuration;
+        previous.deviceIpAddress = QStringLiteral("10.0.0.9");
         SettingsFile::save(previous, m_app.state.settingsFilePath());
         m_app.makeConfiguration(Configuration);
         ASSERT_TRUE(QDir().mkpath(m_app.state.configurationFolder(Configuration) + QStringLiteral("/bin")));
         m_app.start();
-        ASSERT_EQ(m_app.state.ActiveConfigurationFolder, m_app.state.configurationFolder(Configuration));
+        ASSERT_EQ(m_app.state.activeConfigurationFolder(), m_app.state.configurationFolder(Configuration));
     }
 
     AppHarness m_app;

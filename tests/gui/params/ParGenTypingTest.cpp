@@ -85,7 +85,7 @@ protected:
         state.catalog.useDefaultTexts();
         QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
         state.openConfiguration(QStringLiteral("Plant"));
-        writeFileBytes(state.ParGenPath, documentWithAddress());
+        writeFileBytes(state.parGenPath(), documentWithAddress());
         dialog = std::make_unique<ParametersDialog>(state, services, nullptr);
     }
     void TearDown() override
@@ -105,7 +105,7 @@ protected:
     }
     QString saved(const QString &element) const
     {
-        return ParGenDocument::read(state.ParGenPath).text(element).value_or(QStringLiteral("<absent>"));
+        return ParGenDocument::read(state.parGenPath()).text(element).value_or(QStringLiteral("<absent>"));
     }
 
     QTemporaryDir programFolder;

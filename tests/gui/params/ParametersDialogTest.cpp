@@ -71,7 +71,7 @@ protected:
     // The editor never starts a program.
     void TearDown() override { EXPECT_TRUE(runner.starts().isEmpty()); }
 
-    QByteArray savedFile() const { return readFileBytes(state.ParGenPath); }
+    QByteArray savedFile() const { return readFileBytes(state.parGenPath()); }
 
     QTemporaryDir folder;
     ProgramState state{folder.path()};
@@ -112,16 +112,16 @@ TEST_F(ParametersDialogTest, ShowsTheDefaultsWithoutAFile)
     EXPECT_EQ(d.m_stationNameEdit->maxLength(), 15);
     EXPECT_FALSE(d.m_changed) << "filling the fields is not a change";
     EXPECT_EQ(d.focusWidget(), d.m_managerAddressEdit1);
-    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+    EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
 }
 
 TEST_F(ParametersDialogTest, ShowsTheFileAsItIs)
 {
-    writeFileBytes(state.ParGenPath, "<Par_Gen><SNMP_Manager_IP1>010</SNMP_Manager_IP1>"
-                                     "<SNMP_Manager_GAT2>ab</SNMP_Manager_GAT2>"
-                                     "<SNMP_Manager_EN_GAT>1</SNMP_Manager_EN_GAT>"
-                                     "<SNMP_Name_of_Station></SNMP_Name_of_Station>"
-                                     "<PROFIBUS_Slave_Baudrate>x</PROFIBUS_Slave_Baudrate></Par_Gen>");
+    writeFileBytes(state.parGenPath(), "<Par_Gen><SNMP_Manager_IP1>010</SNMP_Manager_IP1>"
+                                       "<SNMP_Manager_GAT2>ab</SNMP_Manager_GAT2>"
+                                       "<SNMP_Manager_EN_GAT>1</SNMP_Manager_EN_GAT>"
+                                       "<SNMP_Name_of_Station></SNMP_Name_of_Station>"
+                                       "<PROFIBUS_Slave_Baudrate>x</PROFIBUS_Slave_Baudrate></Par_Gen>");
     open();
     EXPECT_EQ(dialog->m_managerAddressEdit1->text(), "010");
     EXPECT_EQ(dialog->m_managerAddressEdit2->text(), "168");
@@ -309,7 +309,7 @@ TEST_P(ParGenFaultTest, OkShowsTheFirstFailureOnly)
     dialog->confirm();
     EXPECT_EQ(prompts.texts(Kind::Error), QStringList{state.text(GetParam().entry)});
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+    EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
     EXPECT_EQ(dialog->fields().documentValues(), typed.documentValues());
 }
 
@@ -355,7 +355,7 @@ TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
 
-    const ParGenDocument saved = ParGenDocument::read(state.ParGenPath);
+    const ParGenDocument saved = ParGenDocument::read(state.parGenPath());
     EXPECT_EQ(saved.text("SNMP_Manager_IP1"), QString("010"));
     EXPECT_EQ(saved.text("SNMP_Manager_GAT1"), QString("ab")) << "the gateway is off, so it is not checked";
     EXPECT_EQ(saved.text("SNMP_Manager_GAT4"), QString(""));
@@ -371,14 +371,14 @@ TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
     dialog->m_gatewayEdit4->setText("254");
     dialog->confirm();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Manager_EN_GAT"), QString("1"));
+    EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Manager_EN_GAT"), QString("1"));
 }
 
 // Reducing the bytes sent to the master below what a Get rule uses is saved all the same, and the
 // rule left past the end is named.
 TEST_F(ParametersDialogTest, OkWarnsOfRulesLeftPastTheEndWithoutBlockingTheSave)
 {
-    writeSnmpManagerDocument(state.SnmpManagerPath,
+    writeSnmpManagerDocument(state.snmpManagerPath(),
                              {editorRow({{"Position", "4"}, {"Number_Bytes", "8"}}),
                               editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Mode", "Set"}, {"Number_Bytes", "8"}})});
     open();
@@ -388,7 +388,7 @@ TEST_F(ParametersDialogTest, OkWarnsOfRulesLeftPastTheEndWithoutBlockingTheSave)
     QTest::mouseClick(dialog->m_okButton, Qt::LeftButton);
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("PROFIBUS_Slave_NB_OUT"), QString("10"));
+    EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("PROFIBUS_Slave_NB_OUT"), QString("10"));
     EXPECT_EQ(prompts.texts(Kind::Error),
               QStringList({state.text(Msg::ByteMapParGenWarning) +
                            QStringLiteral("\n\nError - rows 1; bytes 10..11 to the master: the rule reaches past "
@@ -406,16 +406,16 @@ TEST_F(ParametersDialogTest, OkWarnsOfRulesLeftPastTheEndWithoutBlockingTheSave)
 
 TEST_F(ParametersDialogTest, AStationNameLongerThanTheTypingLimitIsShownAndSavedWhole)
 {
-    writeFileBytes(state.ParGenPath,
+    writeFileBytes(state.parGenPath(),
                    "<Par_Gen><SNMP_Name_of_Station>station-name-of-20ch</SNMP_Name_of_Station></Par_Gen>");
     open();
     EXPECT_EQ(dialog->m_stationNameEdit->text(), "station-name-of-20ch");
     dialog->confirm();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Name_of_Station"), QString("station-name-of-20ch"));
+    EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Name_of_Station"), QString("station-name-of-20ch"));
 
     // A name within the limit brings the typing limit of 15 back.
-    writeFileBytes(state.ParGenPath, "<Par_Gen/>");
+    writeFileBytes(state.parGenPath(), "<Par_Gen/>");
     open();
     EXPECT_EQ(dialog->m_stationNameEdit->maxLength(), 15);
 }
@@ -453,7 +453,7 @@ TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
     dialog->cancel();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+    EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
 }
 
 TEST_F(ParametersDialogTest, EveryKindOfEditCountsAsAChange)
@@ -489,7 +489,7 @@ TEST_F(ParametersDialogTest, EscapeAsksLikeCancelButTheTitleBarDoesNot)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(prompts.shown().size(), 1u);
-    EXPECT_FALSE(QFileInfo::exists(state.ParGenPath));
+    EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
 }
 
 TEST_F(ParametersDialogTest, DotMovesAlongTheAddressBytes)
@@ -532,13 +532,13 @@ TEST_F(ParametersDialogTest, FailedSaveKeepsTheDialogOpen)
     open();
     dialog->m_managerAddressEdit4->setText("77");
     const ParGenFields typed = dialog->fields();
-    ASSERT_TRUE(QDir(state.ActiveConfigurationFolder).removeRecursively());
+    ASSERT_TRUE(QDir(state.activeConfigurationFolder()).removeRecursively());
 
     prompts.expect(Kind::Failure);
     dialog->confirm();
     const QStringList failures = prompts.texts(Kind::Failure);
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(state.ParGenPath))) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(state.parGenPath()))) << failures[0].toStdString();
     EXPECT_TRUE(failures[0].contains(QStringLiteral("No such file or directory"))) << failures[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
@@ -548,7 +548,7 @@ TEST_F(ParametersDialogTest, FailedSaveKeepsTheDialogOpen)
 
 TEST_F(ParametersDialogTest, NotWellFormedFileIsReportedAndTheDialogStaysClosed)
 {
-    writeFileBytes(state.ParGenPath, readFileBytes(fixturePath("params/ParGen_not_well_formed.xml")));
+    writeFileBytes(state.parGenPath(), readFileBytes(fixturePath("params/ParGen_not_well_formed.xml")));
     bool shown = false;
     QTimer::singleShot(0, dialog.get(), [&] {
         shown = true;
@@ -559,13 +559,13 @@ TEST_F(ParametersDialogTest, NotWellFormedFileIsReportedAndTheDialogStaysClosed)
     EXPECT_FALSE(shown);
     const QStringList failures = prompts.texts(Kind::Failure);
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(state.ParGenPath)));
+    EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(state.parGenPath())));
     EXPECT_TRUE(failures[0].contains(QStringLiteral("line 2"))) << failures[0].toStdString();
 }
 
 TEST_F(ParametersDialogTest, ExecOpensWithTheFocusOnTheFirstByteAndOkCloses)
 {
-    writeFileBytes(state.ParGenPath, readFileBytes(fixturePath("params/ParGen_defaults.xml")));
+    writeFileBytes(state.parGenPath(), readFileBytes(fixturePath("params/ParGen_defaults.xml")));
     bool wasVisible = false;
     QWidget *focus = nullptr;
     QTimer::singleShot(0, dialog.get(), [&] {
@@ -579,7 +579,7 @@ TEST_F(ParametersDialogTest, ExecOpensWithTheFocusOnTheFirstByteAndOkCloses)
     EXPECT_EQ(dialog->exec(), QDialog::Accepted);
     EXPECT_TRUE(wasVisible);
     EXPECT_EQ(focus, dialog->m_managerAddressEdit1);
-    EXPECT_EQ(ParGenDocument::read(state.ParGenPath).text("SNMP_Manager_IP4"), QString("20"));
+    EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Manager_IP4"), QString("20"));
 }
 
 TEST_F(ParametersDialogTest, ActivationBringsATopEdgeAboveTheScreenDown)
@@ -605,7 +605,7 @@ TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
     ScriptedPrompts &prompts = app.prompts;
     ASSERT_TRUE(QDir().mkpath(state.configurationFolder(QStringLiteral("Plant"))));
     state.openConfiguration(QStringLiteral("Plant"));
-    writeFileBytes(state.ParGenPath, "<Par_Gen><SNMP_Manager_IP1>");
+    writeFileBytes(state.parGenPath(), "<Par_Gen><SNMP_Manager_IP1>");
 
     bool shown = false;
     QTimer::singleShot(0, &windows.parametersDialog(), [&] {
@@ -616,5 +616,5 @@ TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
     windows.main().buttonClicked(windows.main().m_parametersButton);
     EXPECT_FALSE(shown);
     ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
-    EXPECT_TRUE(prompts.texts(Kind::Failure)[0].contains(QDir::toNativeSeparators(state.ParGenPath)));
+    EXPECT_TRUE(prompts.texts(Kind::Failure)[0].contains(QDir::toNativeSeparators(state.parGenPath())));
 }

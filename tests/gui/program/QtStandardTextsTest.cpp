@@ -43,15 +43,15 @@ protected:
     void SetUp() override
     {
         const QDir shipped(QStringLiteral(TARSIDO_SHIPPED_LANGUAGES));
-        ASSERT_TRUE(QDir().mkpath(m_state.LanguageFolder));
+        ASSERT_TRUE(QDir().mkpath(m_state.languageFolder()));
         for (const QString &file : shipped.entryList({QStringLiteral("*.lng")}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped.filePath(file), QDir(m_state.LanguageFolder).filePath(file)));
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), QDir(m_state.languageFolder()).filePath(file)));
     }
     void TearDown() override { m_state.qtTranslation.use(QString()); }
 
     void startIn(const char *language)
     {
-        m_state.settings.LanguageName = QString::fromLatin1(language);
+        m_state.settings.languageName = QString::fromLatin1(language);
         ASSERT_EQ(StartUp::loadLanguage(m_state), QString());
     }
 
@@ -103,7 +103,7 @@ TEST_F(QtStandardTextsTest, AFileNamingNoLocaleOrAnUnknownOneLeavesQtEnglish)
     } cases[] = {{"NoLocale", ""}, {"Klingon", "//LOCALE tlh\r\n"}, {"Escape", "//LOCALE ../../it\r\n"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile file(QDir(m_state.LanguageFolder).filePath(QString::fromLatin1(c.name) + QStringLiteral(".lng")));
+        QFile file(QDir(m_state.languageFolder()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".lng")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("//VERSION 1\r\n" + c.localeLine + "STR 0 = x\r\n");
         file.close();

@@ -114,7 +114,7 @@ TEST_F(SnmpTableDialogTest, OpensWithoutADocumentOnNumberedTickedRowsAndSavesAnE
 
     dialog->confirm();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(readFileBytes(state.SnmpManagerPath), QByteArray("<SNMP_Agent_Access/><!--SW_VERSION = 1.000-->"));
+    EXPECT_EQ(readFileBytes(state.snmpManagerPath()), QByteArray("<SNMP_Agent_Access/><!--SW_VERSION = 1.000-->"));
 }
 
 TEST_F(SnmpTableDialogTest, ShowsTheColumnsWithTheirHeadersWidthsAndHintsOfTheVisibleColumns)
@@ -151,25 +151,25 @@ TEST_F(SnmpTableDialogTest, LoadsEveryColumnWithTheHiddenOneAndSavesItBack)
                                 "On_Command=\"Y\" On_Timer=\"N\" Time=\"\" Position=\"3\" Number_Bytes=\"4\" "
                                 "ConvertFrom=\"Float * 100\" Mnemonic=\"valve\"/></SNMP_Agent_Access>"
                                 "<!--SW_VERSION = 1.000-->";
-    writeFileBytes(state.SnmpManagerPath, document);
+    writeFileBytes(state.snmpManagerPath(), document);
     ASSERT_TRUE(dialog->prepareToShow());
     EXPECT_EQ(cell(1, OnCommand), QStringLiteral("Y"));
     EXPECT_EQ(index(1, Mnemonic).data().toString(), QStringLiteral("valve"));
     EXPECT_EQ(index(1, OnChange).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 
-    QFile::remove(state.SnmpManagerPath);
+    QFile::remove(state.snmpManagerPath());
     dialog->confirm();
-    EXPECT_EQ(readFileBytes(state.SnmpManagerPath), document);
+    EXPECT_EQ(readFileBytes(state.snmpManagerPath()), document);
 }
 
 // A hand-edited Enable shows ticked exactly when the device image would take the row, and OK
 // then checks it.
 TEST_F(SnmpTableDialogTest, HandEditedEnableShowsAsTheImageReadsIt)
 {
-    writeFileBytes(state.SnmpManagerPath, "<SNMP_Agent_Access><row IP_Address=\"10.0.0.1\" OID=\"1..3\"/>"
-                                          "<row Enable=\" y \" IP_Address=\"10.0.0.1\"/>"
-                                          "<row Enable=\"Y\xC2\xA0\" IP_Address=\"10.0.0.1\"/>"
-                                          "<row Enable=\"N\" IP_Address=\"10.0.0.1\"/></SNMP_Agent_Access>");
+    writeFileBytes(state.snmpManagerPath(), "<SNMP_Agent_Access><row IP_Address=\"10.0.0.1\" OID=\"1..3\"/>"
+                                            "<row Enable=\" y \" IP_Address=\"10.0.0.1\"/>"
+                                            "<row Enable=\"Y\xC2\xA0\" IP_Address=\"10.0.0.1\"/>"
+                                            "<row Enable=\"N\" IP_Address=\"10.0.0.1\"/></SNMP_Agent_Access>");
     ASSERT_TRUE(dialog->prepareToShow());
     const Qt::CheckState expected[] = {Qt::Checked, Qt::Checked, Qt::Unchecked, Qt::Unchecked};
     for (int row = 1; row <= 4; ++row)
@@ -253,8 +253,8 @@ TEST_F(SnmpTableDialogTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
 
 TEST_F(SnmpTableDialogTest, PositionChoicesFollowTheByteCountsAtEachOpening)
 {
-    writeFileBytes(state.ParGenPath, "<Par_Gen><PROFIBUS_Slave_NB_IN>10</PROFIBUS_Slave_NB_IN>"
-                                     "<PROFIBUS_Slave_NB_OUT>20</PROFIBUS_Slave_NB_OUT></Par_Gen>");
+    writeFileBytes(state.parGenPath(), "<Par_Gen><PROFIBUS_Slave_NB_IN>10</PROFIBUS_Slave_NB_IN>"
+                                       "<PROFIBUS_Slave_NB_OUT>20</PROFIBUS_Slave_NB_OUT></Par_Gen>");
     ASSERT_TRUE(dialog->prepareToShow());
     EXPECT_EQ(dialog->managerOutputBytes, 10);
     EXPECT_EQ(dialog->managerInputBytes, 20);
@@ -275,11 +275,11 @@ TEST_F(SnmpTableDialogTest, PositionChoicesFollowTheByteCountsAtEachOpening)
     dialog->confirm();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Error row 1!! Position must be between 0 and 9")});
 
-    writeFileBytes(state.ParGenPath, "<Par_Gen><PROFIBUS_Slave_NB_IN>0</PROFIBUS_Slave_NB_IN>"
-                                     "<PROFIBUS_Slave_NB_OUT>0</PROFIBUS_Slave_NB_OUT></Par_Gen>");
+    writeFileBytes(state.parGenPath(), "<Par_Gen><PROFIBUS_Slave_NB_IN>0</PROFIBUS_Slave_NB_IN>"
+                                       "<PROFIBUS_Slave_NB_OUT>0</PROFIBUS_Slave_NB_OUT></Par_Gen>");
     ASSERT_TRUE(dialog->prepareToShow());
     EXPECT_EQ(openCombo(1, Position)->count(), 0);
-    QFile::remove(state.ParGenPath);
+    QFile::remove(state.parGenPath());
     ASSERT_TRUE(dialog->prepareToShow());
     EXPECT_EQ(dialog->managerInputBytes, 244);
     EXPECT_EQ(openCombo(2, Position)->count(), 244);
@@ -292,11 +292,11 @@ TEST_F(SnmpTableDialogTest, PasteNeedsACopyMadeSinceThisOpening)
     dialog->m_grid->setCurrentIndex(index(1, IpAddress));
     dialog->copyCurrentRow();
     EXPECT_TRUE(dialog->m_rowCopied);
-    EXPECT_EQ(state.RowClipboard.size(), 15);
+    EXPECT_EQ(state.rowClipboard.size(), 15);
 
     // The clipboard survives the reopening, the right to paste it does not.
     ASSERT_TRUE(dialog->prepareToShow());
-    EXPECT_EQ(state.RowClipboard.size(), 15);
+    EXPECT_EQ(state.rowClipboard.size(), 15);
     dialog->m_grid->setCurrentIndex(index(2, Oid));
     prompts.expect(Kind::Error);
     dialog->pasteAtCurrentRow();
@@ -460,7 +460,7 @@ TEST_F(SnmpTableDialogTest, OkWithAFailingRowShowsOneErrorSavesNothingAndStaysOp
     dialog->confirm();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Error row 2!! OID string cannot be empty")});
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(QFile::exists(state.SnmpManagerPath));
+    EXPECT_FALSE(QFile::exists(state.snmpManagerPath()));
     EXPECT_EQ(cell(3, Oid), QStringLiteral("1..2"));
     dialog->hide();
 }
@@ -480,13 +480,13 @@ TEST_F(SnmpTableDialogTest, RowsBelowTheFirstRowWithoutAnAddressAreDroppedOnlyAf
     EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("(row 3)")));
     EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Row 5 ")));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(QFile::exists(state.SnmpManagerPath));
+    EXPECT_FALSE(QFile::exists(state.snmpManagerPath()));
 
     prompts.expectQuestion(true);
     dialog->confirm();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    const auto rows = SnmpManagerDocument::read(state.SnmpManagerPath);
+    const auto rows = SnmpManagerDocument::read(state.snmpManagerPath());
     ASSERT_EQ(rows.size(), 2);
 
     // Reopened, row 5 is gone.
@@ -522,11 +522,11 @@ TEST_F(SnmpTableDialogTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
     dialog->show();
     setValidRule(1);
     // A folder where the document should be: nothing can replace it.
-    QDir().mkpath(state.SnmpManagerPath);
+    QDir().mkpath(state.snmpManagerPath());
     prompts.expect(Kind::Failure);
     dialog->confirm();
     ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
-    EXPECT_TRUE(prompts.texts().first().contains(QDir::toNativeSeparators(state.SnmpManagerPath)));
+    EXPECT_TRUE(prompts.texts().first().contains(QDir::toNativeSeparators(state.snmpManagerPath())));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(cell(1, IpAddress), QStringLiteral("10.0.0.1"));
     dialog->hide();
@@ -535,7 +535,7 @@ TEST_F(SnmpTableDialogTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
 TEST_F(SnmpTableDialogTest, ADocumentThatIsNotWellFormedKeepsTheEditorClosed)
 {
     for (const bool parameters : {false, true}) {
-        const QString path = parameters ? state.ParGenPath : state.SnmpManagerPath;
+        const QString path = parameters ? state.parGenPath() : state.snmpManagerPath();
         writeFileBytes(path, "<root>\n<row>\n</root>");
         prompts.expect(Kind::Failure);
         EXPECT_EQ(dialog->exec(), QDialog::Rejected);
@@ -556,7 +556,7 @@ TEST_F(SnmpTableDialogTest, CancelClosesAtOnceWithoutSaving)
     dialog->m_cancelButton->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_FALSE(QFile::exists(state.SnmpManagerPath));
+    EXPECT_FALSE(QFile::exists(state.snmpManagerPath()));
 }
 
 } // namespace
@@ -570,7 +570,7 @@ TEST(SnmpManagerAccessFromMainWindowTest, TheSnmpManagerButtonOpensTheEditorOnTh
     ProgramState &state = app.state;
     QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
     state.openConfiguration(QStringLiteral("Plant"));
-    writeFileBytes(state.SnmpManagerPath, "<SNMP_Agent_Access><row IP_Address=\"10.9.8.7\"/></SNMP_Agent_Access>");
+    writeFileBytes(state.snmpManagerPath(), "<SNMP_Agent_Access><row IP_Address=\"10.9.8.7\"/></SNMP_Agent_Access>");
 
     SnmpTableDialog &editor = windows.snmpTableDialog();
     editor.setAttribute(Qt::WA_DontShowOnScreen);

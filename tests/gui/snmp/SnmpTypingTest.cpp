@@ -138,7 +138,7 @@ protected:
         state.catalog.useDefaultTexts();
         QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
         state.openConfiguration(QStringLiteral("Plant"));
-        writeFileBytes(state.SnmpManagerPath, DisabledRow);
+        writeFileBytes(state.snmpManagerPath(), DisabledRow);
         dialog = std::make_unique<SnmpTableDialog>(state, services, nullptr);
     }
     void TearDown() override
@@ -164,7 +164,7 @@ protected:
     }
     SnmpManagerDocument::Row savedRow()
     {
-        const QVector<SnmpManagerDocument::Row> rows = SnmpManagerDocument::read(state.SnmpManagerPath);
+        const QVector<SnmpManagerDocument::Row> rows = SnmpManagerDocument::read(state.snmpManagerPath());
         return rows.value(0);
     }
 

@@ -146,12 +146,12 @@ TEST_F(UpdateDeviceDialogTest, ShowingFillsTheEditsFromAValidRememberedAddressOn
     };
     UpdateDeviceDialog &d = createDialog();
     for (const Case &c : cases) {
-        state.settings.DeviceIpAddress = QString::fromUtf8(c.remembered);
+        state.settings.deviceIpAddress = QString::fromUtf8(c.remembered);
         d.prepareToShow();
         const QLineEdit *const edits[] = {d.m_addressEdit1, d.m_addressEdit2, d.m_addressEdit3, d.m_addressEdit4};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(edits[i]->text(), QString::fromUtf8(c.parts[i])) << '"' << c.remembered << "\" part " << i + 1;
-        EXPECT_EQ(state.settings.DeviceIpAddress, QString::fromUtf8(c.remembered)) << "showing stores nothing";
+        EXPECT_EQ(state.settings.deviceIpAddress, QString::fromUtf8(c.remembered)) << "showing stores nothing";
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(UpdateDeviceDialogTest, AnsweringDeviceIsFoundAndNextStoresTheAddressAsTy
     d.m_addressEdit4->setText(QStringLiteral(" 4"));
     d.showOptionsPage();
     EXPECT_TRUE(d.onPageTwo());
-    EXPECT_EQ(state.settings.DeviceIpAddress, QStringLiteral("010.1.2. 4"));
+    EXPECT_EQ(state.settings.deviceIpAddress, QStringLiteral("010.1.2. 4"));
     EXPECT_FALSE(d.m_cancelButton->isVisibleTo(&d));
     EXPECT_TRUE(d.m_updateButton->isVisibleTo(&d));
     EXPECT_TRUE(d.m_readConfigurationCheck->isVisibleTo(&d));
@@ -320,11 +320,11 @@ TEST_F(UpdateDeviceDialogTest, ExecuteStartsTheToolWithTheArgumentListAndStaysOn
 
     ASSERT_EQ(runner.starts().size(), 2);
     const RecordingProgramRunner::Start &start = runner.starts().first();
-    EXPECT_EQ(start.program, state.ProgramFolder + QStringLiteral("/TCP_40213_Update.exe"));
+    EXPECT_EQ(start.program, state.programFolder() + QStringLiteral("/TCP_40213_Update.exe"));
     EXPECT_FALSE(start.hidden);
     EXPECT_EQ(start.arguments,
-              QStringList({"010.1.2 .3", "2007", "NO", "NO", "PW", "NO", state.MasterFolder + "/sim40213.sim",
-                           state.ProgramFolder + "/PROJECTS/Plant1/bin/bank.bin"}));
+              QStringList({"010.1.2 .3", "2007", "NO", "NO", "PW", "NO", state.masterFolder() + "/sim40213.sim",
+                           state.programFolder() + "/PROJECTS/Plant1/bin/bank.bin"}));
     EXPECT_EQ(runner.starts().last().arguments, start.arguments);
     EXPECT_TRUE(d.onPageTwo());
 }
@@ -342,13 +342,13 @@ TEST_F(UpdateDeviceDialogTest, AToolThatCannotBeStartedIsReported)
         prompts.texts(Kind::Failure),
         QStringList{QStringLiteral("The update tool %1/TCP_40213_Update.exe could not be started: No such file or "
                                    "directory")
-                        .arg(state.ProgramFolder)});
+                        .arg(state.programFolder())});
     EXPECT_TRUE(d.onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, TheRealToolReceivesEachArgumentWhole)
 {
-    const QString tool = writeRecordingTool(state.ProgramFolder + QStringLiteral("/TCP_40213_Update.exe"));
+    const QString tool = writeRecordingTool(state.programFolder() + QStringLiteral("/TCP_40213_Update.exe"));
     ProcessProgramRunner processRunner(std::chrono::seconds(30));
     UpdateDeviceDialog &d = createDialog(echo, processRunner);
     d.prepareToShow();
@@ -358,8 +358,8 @@ TEST_F(UpdateDeviceDialogTest, TheRealToolReceivesEachArgumentWhole)
     d.startUpdate();
 
     EXPECT_EQ(recordedArguments(tool),
-              QStringList({"10 .\"0\".$(id).1;", "2007", "FW", "FR", "PW", "PR", state.MasterFolder + "/sim40213.sim",
-                           state.ActiveConfigurationFolder + "/bin/bank.bin"}));
+              QStringList({"10 .\"0\".$(id).1;", "2007", "FW", "FR", "PW", "PR", state.masterFolder() + "/sim40213.sim",
+                           state.activeConfigurationFolder() + "/bin/bank.bin"}));
     EXPECT_TRUE(d.onPageTwo());
 }
 
@@ -373,7 +373,7 @@ TEST_F(UpdateDeviceDialogTest, AMissingRealToolIsReportedWithItsPath)
     prompts.expect(Kind::Failure);
     d.startUpdate();
     ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
-    EXPECT_TRUE(prompts.texts(Kind::Failure).first().contains(state.ProgramFolder + "/TCP_40213_Update.exe"));
+    EXPECT_TRUE(prompts.texts(Kind::Failure).first().contains(state.programFolder() + "/TCP_40213_Update.exe"));
     EXPECT_TRUE(prompts.texts(Kind::Failure).first().endsWith(QStringLiteral("No such file or directory")));
     EXPECT_TRUE(d.onPageTwo());
 }
@@ -396,7 +396,7 @@ TEST_F(UpdateDeviceDialogTest, ARealEchoFromLoopbackFindsTheDevice)
     EXPECT_EQ(pingColour(), Green);
     d.showOptionsPage();
     EXPECT_TRUE(d.onPageTwo());
-    EXPECT_EQ(state.settings.DeviceIpAddress, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(state.settings.deviceIpAddress, QStringLiteral("127.0.0.1"));
 }
 
 // PATH for one test: the program looks `wine` up there.
@@ -413,8 +413,8 @@ private:
 class MakerFilesTest : public UpdateDeviceDialogTest
 {
 protected:
-    QString toolPath() const { return state.ProgramFolder + QStringLiteral("/TCP_40213_Update.exe"); }
-    QString firmwarePath() const { return state.MasterFolder + QStringLiteral("/sim40213.sim"); }
+    QString toolPath() const { return state.programFolder() + QStringLiteral("/TCP_40213_Update.exe"); }
+    QString firmwarePath() const { return state.masterFolder() + QStringLiteral("/sim40213.sim"); }
 
     // Shown as the program shows it, pinged and on page two, by mouse.
     UpdateDeviceDialog &openPageTwo(ProgramRunner &programRunner)
@@ -439,7 +439,7 @@ TEST_F(MakerFilesTest, PageTwoNamesEachMissingMakerFileAndWhereItBelongs)
                  {"tool missing", false, true},
                  {"firmware missing", true, false},
                  {"both there", true, true}};
-    QDir().mkpath(state.MasterFolder);
+    QDir().mkpath(state.masterFolder());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(toolPath());
@@ -450,8 +450,8 @@ TEST_F(MakerFilesTest, PageTwoNamesEachMissingMakerFileAndWhereItBelongs)
             writeFileBytes(firmwarePath(), "firmware");
         UpdateDeviceDialog &d = openPageTwo(runner);
         const QString notice = d.m_missingFilesLabel->text();
-        EXPECT_EQ(notice.contains(state.text(Msg::UpdateToolMissing) + '\n' + state.ProgramFolder), !c.tool);
-        EXPECT_EQ(notice.contains(state.text(Msg::FirmwareMissing) + '\n' + state.MasterFolder), !c.firmware);
+        EXPECT_EQ(notice.contains(state.text(Msg::UpdateToolMissing) + '\n' + state.programFolder()), !c.tool);
+        EXPECT_EQ(notice.contains(state.text(Msg::FirmwareMissing) + '\n' + state.masterFolder()), !c.firmware);
         EXPECT_EQ(d.m_missingFilesLabel->isVisible(), !(c.tool && c.firmware));
         if (c.tool && c.firmware) {
             EXPECT_EQ(d.height(), 233);

@@ -59,7 +59,7 @@ protected:
 
     void TearDown() override { EXPECT_TRUE(m_app.runner.starts().isEmpty()); }
 
-    QString bankPath() const { return ConfigurationImage::filePath(m_app.state.ActiveConfigurationFolder); }
+    QString bankPath() const { return ConfigurationImage::filePath(m_app.state.activeConfigurationFolder()); }
     void pressUpdateDevice() { m_app.windows->main().m_updateDeviceButton->click(); }
 
     AppHarness m_app;
@@ -67,12 +67,12 @@ protected:
 
 TEST_F(UpdateDeviceTest, writesTheImageBeforeTheUpdateDialogOpens)
 {
-    writeParGenDocument(m_app.state.ParGenPath, editorParGen({{"SNMP_Manager_EN_GAT", "1"}}));
-    writeSnmpManagerDocument(m_app.state.SnmpManagerPath,
+    writeParGenDocument(m_app.state.parGenPath(), editorParGen({{"SNMP_Manager_EN_GAT", "1"}}));
+    writeSnmpManagerDocument(m_app.state.snmpManagerPath(),
                              {editorRow(), editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Position", "16"}})});
     writeFileBytes(bankPath(), "image of an earlier build");
     ConfigurationImage expected;
-    expected.buildImage(m_app.state.ParGenPath, m_app.state.SnmpManagerPath);
+    expected.buildImage(m_app.state.parGenPath(), m_app.state.snmpManagerPath());
 
     QByteArray fileWhenShown;
     DialogWatcher watcher(m_app.windows->updateDeviceDialog(), [&] { fileWhenShown = readFileBytes(bankPath()); });
@@ -97,13 +97,13 @@ TEST_F(UpdateDeviceTest, withoutDocumentsTheDefaultImageIsWritten)
 // before anything is written, and only Yes builds the image the documents give.
 TEST_F(UpdateDeviceTest, mappingErrorsAreAskedAboutBeforeTheImageIsBuilt)
 {
-    writeParGenDocument(m_app.state.ParGenPath,
+    writeParGenDocument(m_app.state.parGenPath(),
                         editorParGen({{"PROFIBUS_Slave_NB_IN", "8"}, {"PROFIBUS_Slave_NB_OUT", "32"}}));
-    writeSnmpManagerDocument(m_app.state.SnmpManagerPath,
+    writeSnmpManagerDocument(m_app.state.snmpManagerPath(),
                              {editorRow(), editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Position", "8"}}),
                               editorRow({{"OID", "1.3.6.1.2.1.1.7.0"}, {"Mode", "Set"}, {"Position", "4"}})});
     ConfigurationImage expected;
-    expected.buildImage(m_app.state.ParGenPath, m_app.state.SnmpManagerPath);
+    expected.buildImage(m_app.state.parGenPath(), m_app.state.snmpManagerPath());
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         writeFileBytes(bankPath(), "previous image");
@@ -132,9 +132,9 @@ TEST_F(UpdateDeviceTest, documentThatIsNotWellFormedEndsTheActionWithTheParserTe
     const QString broken = fixturePath(QStringLiteral("image/not-well-formed/SNMP_Manager.xml"));
     for (const bool parGenBroken : {true, false}) {
         SCOPED_TRACE(parGenBroken ? "ParGen.xml" : "SNMP_Manager.xml");
-        const QString brokenPath = parGenBroken ? m_app.state.ParGenPath : m_app.state.SnmpManagerPath;
-        QFile::remove(m_app.state.ParGenPath);
-        QFile::remove(m_app.state.SnmpManagerPath);
+        const QString brokenPath = parGenBroken ? m_app.state.parGenPath() : m_app.state.snmpManagerPath();
+        QFile::remove(m_app.state.parGenPath());
+        QFile::remove(m_app.state.snmpManagerPath());
         ASSERT_TRUE(QFile::copy(broken, brokenPath));
         writeFileBytes(bankPath(), "previous image");
         m_app.prompts.clear();
@@ -154,7 +154,7 @@ TEST_F(UpdateDeviceTest, documentThatIsNotWellFormedEndsTheActionWithTheParserTe
 
 TEST_F(UpdateDeviceTest, imageThatCannotBeSavedIsReportedAndTheDialogStaysClosed)
 {
-    ASSERT_TRUE(QDir(m_app.state.ActiveConfigurationFolder).rmdir(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(m_app.state.activeConfigurationFolder()).rmdir(QStringLiteral("bin")));
     m_app.prompts.expect(ScriptedPrompts::Kind::Failure);
 
     DialogWatcher watcher(m_app.windows->updateDeviceDialog(), {});

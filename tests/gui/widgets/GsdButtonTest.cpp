@@ -42,7 +42,7 @@ protected:
             values.append(ParGenDocument::defaultValue(name));
         values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_OUT"))] = nbOut;
         values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_IN"))] = nbIn;
-        ParGenDocument::save(values, m_app.state.ParGenPath);
+        ParGenDocument::save(values, m_app.state.parGenPath());
     }
 
     void pressGsdButton() { m_app.main().m_gsdButton->click(); }
@@ -51,7 +51,7 @@ protected:
     QStringList outFiles() const { return QDir(m_outFolder).entryList(QDir::Files | QDir::Hidden); }
     QStringList configurationFiles() const
     {
-        return QDir(m_app.state.ActiveConfigurationFolder).entryList(QDir::Files | QDir::Hidden);
+        return QDir(m_app.state.activeConfigurationFolder()).entryList(QDir::Files | QDir::Hidden);
     }
 
     AppHarness m_app;
@@ -72,7 +72,7 @@ TEST_F(GsdButtonTest, CancelInTheSaveDialogWritesNothing)
     m_app.prompts.expect(Kind::SaveFileName, QString());
     pressGsdButton();
     EXPECT_EQ(m_app.prompts.texts(Kind::SaveFileName),
-              QStringList{m_app.state.ActiveConfigurationFolder + "|" + Filter});
+              QStringList{m_app.state.activeConfigurationFolder() + "|" + Filter});
     EXPECT_EQ(m_app.prompts.shown().size(), 1u);
     EXPECT_EQ(configurationFiles(), QStringList{QStringLiteral("ParGen.xml")});
     EXPECT_TRUE(outFiles().isEmpty());
@@ -145,7 +145,7 @@ TEST_F(GsdButtonTest, UnusableParametersAreReportedBeforeTheSaveDialog)
         {"<Par_Gen><PROFIBUS_Slave_NB_IN>-1</PROFIBUS_Slave_NB_IN></Par_Gen>", "PROFIBUS_Slave_NB_IN"},
     };
     for (const Case &c : cases) {
-        writeFileBytes(m_app.state.ParGenPath, c.parGenText);
+        writeFileBytes(m_app.state.parGenPath(), c.parGenText);
         m_app.prompts.clear();
         m_app.prompts.expect(Kind::Failure);
         pressGsdButton();
@@ -158,7 +158,7 @@ TEST_F(GsdButtonTest, UnusableParametersAreReportedBeforeTheSaveDialog)
 
 TEST_F(GsdButtonTest, MissingOrNonNumericCountsGiveAStationWithoutModules)
 {
-    writeFileBytes(m_app.state.ParGenPath, "<Par_Gen><PROFIBUS_Slave_NB_IN>many</PROFIBUS_Slave_NB_IN></Par_Gen>");
+    writeFileBytes(m_app.state.parGenPath(), "<Par_Gen><PROFIBUS_Slave_NB_IN>many</PROFIBUS_Slave_NB_IN></Par_Gen>");
     m_app.prompts.expect(Kind::SaveFileName, outPath(QStringLiteral("empty")));
     pressGsdButton();
     EXPECT_EQ(readFileBytes(outPath(QStringLiteral("empty.gsd"))),
