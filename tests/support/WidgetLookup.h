@@ -11,8 +11,7 @@
 // test finds them as a user does, by what they are. Widgets of another window opened from this
 // one do not count, so two windows may both have an "okButton". A name that finds no widget, or
 // more than one, stops the test with the name, since every use after it would fail anyway.
-template <typename T>
-T *widget(const QWidget &window, const char *name)
+template <typename T> T *widget(const QWidget &window, const char *name)
 {
     T *found = nullptr;
     int count = 0;

@@ -20,6 +20,7 @@
 #include "gui/params/ParametersDialog.h"
 #include "gui/snmp/SnmpTableDialog.h"
 #include "gui/update/UpdateDeviceDialog.h"
+#include "support/WidgetLookup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,7 +165,7 @@ int main(int argc, char *argv[])
 
         NewConfigurationDialog &newConfigurationDialog = windows.newConfigurationDialog();
         ok &= shoot(newConfigurationDialog, path("new-configuration"),
-                    [&] { newConfigurationDialog.m_nameEdit->setText(QStringLiteral("Plant B")); });
+                    [&] { widget<QLineEdit>(newConfigurationDialog, "nameEdit")->setText(QStringLiteral("Plant B")); });
         ok &= shoot(windows.openConfigurationDialog(), path("open-configuration"));
         ok &= shoot(windows.about(), path("about"));
 
@@ -185,11 +186,12 @@ int main(int argc, char *argv[])
         OptionsDialog &options = windows.optionsDialog();
         ok &= shoot(options, path("options-language"));
         ok &= shoot(options, path("options-connection"), [&] {
-            options.m_tabs->setCurrentWidget(options.m_connectionTab);
+            widget<QTabWidget>(options, "tabs")->setCurrentWidget(widget<QWidget>(options, "connectionTab"));
             options.checkForUpdateNow();
         });
-        ok &=
-            shoot(options, path("options-settings"), [&] { options.m_tabs->setCurrentWidget(options.m_settingsTab); });
+        ok &= shoot(options, path("options-settings"), [&] {
+            widget<QTabWidget>(options, "tabs")->setCurrentWidget(widget<QWidget>(options, "settingsTab"));
+        });
         windows.main().hide();
     };
     shootAll(QStringLiteral("english"));

@@ -18,15 +18,19 @@ NewConfigurationDialog::NewConfigurationDialog(ProgramState &state, Services &se
     : TitledDialog(state, services, parent)
 {
     m_captionLabel = new QLabel(this);
+    m_captionLabel->setObjectName(QStringLiteral("captionLabel"));
     m_captionLabel->move(16, 70);
     m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setGeometry(16, 94, 297, 21);
     m_nameEdit->installEventFilter(this);
 
     m_okButton = new PictureButton(m_buttonBar, 85, 6, 110, 28);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setPicture(QStringLiteral("ok"));
     connect(m_okButton, &QToolButton::clicked, this, &NewConfigurationDialog::confirm);
     m_cancelButton = new PictureButton(m_buttonBar, 203, 6, 110, 28);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setPicture(QStringLiteral("cancel"));
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
 

@@ -21,16 +21,16 @@ public:
     // with the text kept), creates the folder with its "bin", opens it and closes with OK.
     void confirm();
 
-    QLabel *m_captionLabel = nullptr;
-    QLineEdit *m_nameEdit = nullptr;
-    PictureButton *m_okButton = nullptr;
-    PictureButton *m_cancelButton = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QLabel *m_captionLabel = nullptr;
+    QLineEdit *m_nameEdit = nullptr;
+    PictureButton *m_okButton = nullptr;
+    PictureButton *m_cancelButton = nullptr;
+
     void createWidgets();
     void prepareToShow();
 };

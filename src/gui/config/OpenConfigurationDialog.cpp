@@ -35,16 +35,20 @@ OpenConfigurationDialog::OpenConfigurationDialog(ProgramState &state, Services &
     : TitledDialog(state, services, parent)
 {
     m_captionLabel = new QLabel(this);
+    m_captionLabel->setObjectName(QStringLiteral("captionLabel"));
     m_captionLabel->move(16, 70);
     m_configurationList = new QListWidget(this);
+    m_configurationList->setObjectName(QStringLiteral("configurationList"));
     m_configurationList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Clicks and keyboard selection alike.
     connect(m_configurationList, &QListWidget::currentRowChanged, this, &OpenConfigurationDialog::configurationClicked);
 
     m_okButton = new PictureButton(m_buttonBar, 0, ButtonTop, ButtonWidth, ButtonHeight);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setPicture(QStringLiteral("ok"));
     connect(m_okButton, &QToolButton::clicked, this, &QDialog::accept);
     m_cancelButton = new PictureButton(m_buttonBar, 0, ButtonTop, ButtonWidth, ButtonHeight);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setPicture(QStringLiteral("cancel"));
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
     // Double click and Enter on an entry open it, as OK does.
@@ -57,16 +61,18 @@ OpenConfigurationDialog::OpenConfigurationDialog(ProgramState &state, Services &
     const struct
     {
         PictureButton **button;
+        const char *name;
         const char *picture;
         void (OpenConfigurationDialog::*command)();
     } commands[] = {
-        {&duplicateButton, "copy_row", &OpenConfigurationDialog::duplicateConfiguration},
-        {&renameButton, "parameters", &OpenConfigurationDialog::renameConfiguration},
-        {&removeButton, "delete_row", &OpenConfigurationDialog::removeConfiguration},
+        {&m_duplicateButton, "duplicateButton", "copy_row", &OpenConfigurationDialog::duplicateConfiguration},
+        {&m_renameButton, "renameButton", "parameters", &OpenConfigurationDialog::renameConfiguration},
+        {&m_removeButton, "removeButton", "delete_row", &OpenConfigurationDialog::removeConfiguration},
     };
     int left = ListLeft;
     for (const auto &command : commands) {
         *command.button = new PictureButton(m_buttonBar, left, ButtonTop, CommandSize, CommandSize);
+        (*command.button)->setObjectName(QLatin1String(command.name));
         (*command.button)->setPicture(QString::fromLatin1(command.picture));
         (*command.button)->setToolButtonStyle(Qt::ToolButtonIconOnly);
         connect(*command.button, &QToolButton::clicked, this, command.command);
@@ -95,9 +101,9 @@ void OpenConfigurationDialog::retranslate()
     m_okButton->setText(text(Msg::OpenConfigurationOk));
     m_cancelButton->setText(text(Msg::OpenConfigurationCancel));
     m_configurationList->setToolTip(text(Msg::ConfigurationListHint));
-    duplicateButton->setHint(text(Msg::DuplicateConfiguration));
-    renameButton->setHint(text(Msg::RenameConfiguration));
-    removeButton->setHint(text(Msg::RemoveConfiguration));
+    m_duplicateButton->setHint(text(Msg::DuplicateConfiguration));
+    m_renameButton->setHint(text(Msg::RenameConfiguration));
+    m_removeButton->setHint(text(Msg::RemoveConfiguration));
 }
 
 void OpenConfigurationDialog::resizeEvent(QResizeEvent *event)

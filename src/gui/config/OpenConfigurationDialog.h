@@ -27,15 +27,6 @@ public:
     int findConfiguration(const QString &name) const;
     void configurationClicked();
 
-    QLabel *m_captionLabel = nullptr;
-    QListWidget *m_configurationList = nullptr;
-    PictureButton *m_okButton = nullptr;
-    PictureButton *m_cancelButton = nullptr;
-    // Commands of our own beside the list: also in its context menu, and as Ctrl+D, F2 and Delete.
-    PictureButton *duplicateButton = nullptr;
-    PictureButton *renameButton = nullptr;
-    PictureButton *removeButton = nullptr;
-
     // The configuration names found at the last showing.
     QStringList m_configurationNames;
     // The configuration chosen, read by the main window after OK; empty when the list was empty.
@@ -52,6 +43,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QLabel *m_captionLabel = nullptr;
+    QListWidget *m_configurationList = nullptr;
+    PictureButton *m_okButton = nullptr;
+    PictureButton *m_cancelButton = nullptr;
+    // Commands of our own beside the list: also in its context menu, and as Ctrl+D, F2 and Delete.
+    PictureButton *m_duplicateButton = nullptr;
+    PictureButton *m_renameButton = nullptr;
+    PictureButton *m_removeButton = nullptr;
+
     void createWidgets();
     void prepareToShow();
     void fillList(const QString &selectedName);

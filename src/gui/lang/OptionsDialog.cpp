@@ -64,10 +64,14 @@ OptionsDialog::OptionsDialog(ProgramState &state, Services &services, AppWindows
     setClientSize(509, 373);
 
     m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setGeometry(8, 75, 493, 252);
     m_languageTab = new QWidget;
+    m_languageTab->setObjectName(QStringLiteral("languageTab"));
     m_connectionTab = new QWidget;
+    m_connectionTab->setObjectName(QStringLiteral("connectionTab"));
     m_settingsTab = new QWidget;
+    m_settingsTab->setObjectName(QStringLiteral("settingsTab"));
     m_tabs->addTab(m_languageTab, QString());
     m_tabs->addTab(m_connectionTab, QString());
     m_tabs->addTab(m_settingsTab, QString());
@@ -77,7 +81,9 @@ OptionsDialog::OptionsDialog(ProgramState &state, Services &services, AppWindows
 
     // Wide enough for "Cancel" in every shipped language.
     m_okButton = createButton(m_buttonBar, 293, 6, 102, 28, "ok");
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_cancelButton = createButton(m_buttonBar, 401, 6, 102, 28, "cancel");
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(m_okButton, &QToolButton::clicked, this, &OptionsDialog::confirm);
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
 
@@ -88,6 +94,7 @@ OptionsDialog::OptionsDialog(ProgramState &state, Services &services, AppWindows
 void OptionsDialog::layOutLanguageTab()
 {
     m_chooseLanguageLabel = new QLabel(m_languageTab);
+    m_chooseLanguageLabel->setObjectName(QStringLiteral("chooseLanguageLabel"));
     m_chooseLanguageLabel->move(16, 12);
     for (int k = 0; k < LanguageList::SlotsPerPage; ++k) {
         const int left = k < 3 ? 24 : 252;
@@ -104,9 +111,12 @@ void OptionsDialog::layOutLanguageTab()
         }
     }
     m_languagePageLabel = new QLabel(m_languageTab);
+    m_languagePageLabel->setObjectName(QStringLiteral("languagePageLabel"));
     m_languagePageLabel->move(16, 206);
     m_previousButton = createButton(m_languageTab, 290, 198, 90, 28, "previous");
+    m_previousButton->setObjectName(QStringLiteral("previousButton"));
     m_nextButton = createButton(m_languageTab, 386, 198, 90, 28, "next");
+    m_nextButton->setObjectName(QStringLiteral("nextButton"));
     connect(m_previousButton, &QToolButton::clicked, this, [this] { turnLanguagePage(m_previousButton); });
     connect(m_nextButton, &QToolButton::clicked, this, [this] { turnLanguagePage(m_nextButton); });
 }
@@ -114,10 +124,14 @@ void OptionsDialog::layOutLanguageTab()
 void OptionsDialog::layOutConnectionTab()
 {
     m_internetCheck = createCheckBox(m_connectionTab, 16, 16);
+    m_internetCheck->setObjectName(QStringLiteral("internetCheck"));
     m_updateCheck = createCheckBox(m_connectionTab, 40, 42);
+    m_updateCheck->setObjectName(QStringLiteral("updateCheck"));
     // Wide enough for the caption in every shipped language; longer ones are cut.
     m_checkUpdateButton = createButton(m_connectionTab, 40, 76, 280, 32, "update");
+    m_checkUpdateButton->setObjectName(QStringLiteral("checkUpdateButton"));
     m_checkUpdateLink = new QLabel(m_connectionTab);
+    m_checkUpdateLink->setObjectName(QStringLiteral("checkUpdateLink"));
     m_checkUpdateLink->move(40, 120);
     m_checkUpdateLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_checkUpdateLink->setOpenExternalLinks(false);
@@ -129,7 +143,9 @@ void OptionsDialog::layOutConnectionTab()
 void OptionsDialog::layOutSettingsTab()
 {
     m_jumpFieldTablesCheck = createCheckBox(m_settingsTab, 16, 16);
+    m_jumpFieldTablesCheck->setObjectName(QStringLiteral("jumpFieldTablesCheck"));
     m_autoSizeCheck = createCheckBox(m_settingsTab, 16, 42);
+    m_autoSizeCheck->setObjectName(QStringLiteral("autoSizeCheck"));
     // One handler for all four boxes, run on every change, also one made by the program.
     for (QCheckBox *box : {m_internetCheck, m_updateCheck, m_jumpFieldTablesCheck, m_autoSizeCheck})
         connect(box, &QCheckBox::toggled, this, &OptionsDialog::internetToggled);

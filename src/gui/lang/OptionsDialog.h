@@ -39,33 +39,31 @@ public:
     int m_languagePage = 1;
     QString m_languageInUse;
 
-    QTabWidget *m_tabs = nullptr;
-    QWidget *m_languageTab = nullptr;
-    QLabel *m_chooseLanguageLabel = nullptr;
     QLabel *m_flagLabels[LanguageList::SlotsPerPage] = {};
     QLabel *m_languageNameLabels[LanguageList::SlotsPerPage] = {};
-    QLabel *m_languagePageLabel = nullptr;
-    PictureButton *m_previousButton = nullptr;
-    PictureButton *m_nextButton = nullptr;
-
-    QWidget *m_connectionTab = nullptr;
-    QCheckBox *m_internetCheck = nullptr;
-    QCheckBox *m_updateCheck = nullptr;
-    PictureButton *m_checkUpdateButton = nullptr;
-    QLabel *m_checkUpdateLink = nullptr;
-
-    QWidget *m_settingsTab = nullptr;
-    QCheckBox *m_jumpFieldTablesCheck = nullptr;
-    QCheckBox *m_autoSizeCheck = nullptr;
-
-    PictureButton *m_okButton = nullptr;
-    PictureButton *m_cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QTabWidget *m_tabs = nullptr;
+    QWidget *m_languageTab = nullptr;
+    QLabel *m_chooseLanguageLabel = nullptr;
+    QLabel *m_languagePageLabel = nullptr;
+    PictureButton *m_previousButton = nullptr;
+    PictureButton *m_nextButton = nullptr;
+    QWidget *m_connectionTab = nullptr;
+    QCheckBox *m_internetCheck = nullptr;
+    QCheckBox *m_updateCheck = nullptr;
+    PictureButton *m_checkUpdateButton = nullptr;
+    QLabel *m_checkUpdateLink = nullptr;
+    QWidget *m_settingsTab = nullptr;
+    QCheckBox *m_jumpFieldTablesCheck = nullptr;
+    QCheckBox *m_autoSizeCheck = nullptr;
+    PictureButton *m_okButton = nullptr;
+    PictureButton *m_cancelButton = nullptr;
+
     void layOutLanguageTab();
     void layOutConnectionTab();
     void layOutSettingsTab();

@@ -29,6 +29,7 @@ AboutDialog::AboutDialog(ProgramState &state, Services &services, QWidget *paren
     setPalette(palette);
 
     m_logo = new QLabel(this);
+    m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setGeometry(32, 24, 96, 96);
     m_logo->setScaledContents(true);
     m_logo->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(96, 96));
@@ -36,21 +37,34 @@ AboutDialog::AboutDialog(ProgramState &state, Services &services, QWidget *paren
     m_logo->installEventFilter(this);
 
     m_productLabel = createLabel(143, 24, QStringLiteral("Software Tarsido "));
+    m_productLabel->setObjectName(QStringLiteral("productLabel"));
+
     QFont titleFont = Look::boldFont();
     titleFont.setPixelSize(13);
     m_productLabel->setFont(titleFont);
     Look::setLabelText(m_productLabel, m_productLabel->text());
     m_descriptionLabel = createLabel(143, 39);
+    m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
     m_codeCaption = createLabel(143, 62, QStringLiteral("Software Code : "));
+    m_codeCaption->setObjectName(QStringLiteral("codeCaption"));
     m_codeLabel = createLabel(255, 62);
+    m_codeLabel->setObjectName(QStringLiteral("codeLabel"));
     m_versionCaption = createLabel(143, 77, QStringLiteral("Version :"));
+    m_versionCaption->setObjectName(QStringLiteral("versionCaption"));
     m_versionLabel = createLabel(255, 77);
+    m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
     m_documentCaption = createLabel(143, 92, QStringLiteral("Document Code :"));
+    m_documentCaption->setObjectName(QStringLiteral("documentCaption"));
     m_documentLabel = createLabel(255, 92);
+    m_documentLabel->setObjectName(QStringLiteral("documentLabel"));
     m_languageVersionCaption = createLabel(143, 107, QStringLiteral("Language Ver :"));
+    m_languageVersionCaption->setObjectName(QStringLiteral("languageVersionCaption"));
     m_languageVersionLabel = createLabel(255, 107);
+    m_languageVersionLabel->setObjectName(QStringLiteral("languageVersionLabel"));
 
     m_vendorLink = createLabel(323, 141, Product::MakerHost);
+    m_vendorLink->setObjectName(QStringLiteral("vendorLink"));
+
     QFont linkFont = Look::baseFont();
     linkFont.setUnderline(true);
     m_vendorLink->setFont(linkFont);
@@ -62,6 +76,7 @@ AboutDialog::AboutDialog(ProgramState &state, Services &services, QWidget *paren
     m_vendorLink->installEventFilter(this);
 
     m_closeButton = new PictureButton(this, 32, 132, 96, 22);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setIconSize(QSize(16, 16));
     m_closeButton->setPicture(QStringLiteral("ok"));
     m_closeButton->setText(QStringLiteral("OK"));

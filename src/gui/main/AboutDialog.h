@@ -20,6 +20,11 @@ public:
     // Opens the maker's home page; the logo and the address label both lead here.
     void openVendorSite();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QLabel *m_logo = nullptr;
     QLabel *m_productLabel = nullptr;
     QLabel *m_descriptionLabel = nullptr;
@@ -34,11 +39,6 @@ public:
     QLabel *m_vendorLink = nullptr;
     PictureButton *m_closeButton = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void prepareToShow();
     QLabel *createLabel(int left, int top, const QString &text = {});
 

@@ -104,6 +104,7 @@ void MainWindow::layOut()
     m_subtitleLabel->move(16, 42);
 
     m_updateLink = new QLabel(this);
+    m_updateLink->setObjectName(QStringLiteral("updateLink"));
     m_updateLink->setGeometry(208, 19, 294, 17);
     m_updateLink->setTextFormat(Qt::RichText);
     m_updateLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -112,47 +113,73 @@ void MainWindow::layOut()
     connect(m_updateLink, &QLabel::linkActivated, this, &MainWindow::openUpdateLink);
 
     m_aboutButton = createButton(516, 8, TopButtonSize, TopButtonSize, QStringLiteral("info"));
+    m_aboutButton->setObjectName(QStringLiteral("aboutButton"));
+
     m_optionsButton = createButton(574, 8, TopButtonSize, TopButtonSize, QStringLiteral("options"));
+    m_optionsButton->setObjectName(QStringLiteral("optionsButton"));
     m_closeButton = createButton(632, 8, TopButtonSize, TopButtonSize, QStringLiteral("close"));
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
     for (PictureButton *button : {m_aboutButton, m_optionsButton, m_closeButton}) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIconSize(QSize(32, 32));
     }
 
     m_introLabel = createStepLabel(84, true);
+    m_introLabel->setObjectName(QStringLiteral("introLabel"));
+
     m_configurationFrame = new QFrame(this);
+    m_configurationFrame->setObjectName(QStringLiteral("configurationFrame"));
     m_configurationFrame->setGeometry(80, 70, 348, 36);
     m_configurationFrame->setStyleSheet(
         QStringLiteral("QFrame { border: 1px solid silver; background: transparent; }"));
     m_configurationCaption = new QLabel(this);
+    m_configurationCaption->setObjectName(QStringLiteral("configurationCaption"));
     m_configurationCaption->move(87, 75);
     m_configurationNameLabel = new QLabel(this);
+    m_configurationNameLabel->setObjectName(QStringLiteral("configurationNameLabel"));
     m_configurationNameLabel->move(87, 88);
 
     // Each step label stands level with the middle of its buttons.
     m_newButton = createButton(80, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("new"));
+    m_newButton->setObjectName(QStringLiteral("newButton"));
     m_openButton = createButton(258, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("open"));
+    m_openButton->setObjectName(QStringLiteral("openButton"));
     m_parametersButton = createButton(80, 156, StepButtonWidth, StepButtonHeight, QStringLiteral("parameters"));
+    m_parametersButton->setObjectName(QStringLiteral("parametersButton"));
     m_snmpTableButton = createButton(80, 200, StepButtonWidth, StepButtonHeight, QStringLiteral("snmp"));
+    m_snmpTableButton->setObjectName(QStringLiteral("snmpTableButton"));
     m_gsdButton = createButton(80, 244, StepButtonWidth, StepButtonHeight, QStringLiteral("gsd"));
+    m_gsdButton->setObjectName(QStringLiteral("gsdButton"));
     m_updateDeviceButton = createButton(80, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("update"));
-    reportButton = createButton(258, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("execute"));
+    m_updateDeviceButton->setObjectName(QStringLiteral("updateDeviceButton"));
+    m_reportButton = createButton(258, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("execute"));
+    m_reportButton->setObjectName(QStringLiteral("reportButton"));
     m_step1Label = createStepLabel(m_newButton->y() + 16, true);
+    m_step1Label->setObjectName(QStringLiteral("step1Label"));
     m_step2Label = createStepLabel(m_parametersButton->y() + 16, true);
+    m_step2Label->setObjectName(QStringLiteral("step2Label"));
     m_step3Label = createStepLabel(m_snmpTableButton->y() + 16, true);
+    m_step3Label->setObjectName(QStringLiteral("step3Label"));
     m_step4Label = createStepLabel(m_gsdButton->y() + 16, true);
+    m_step4Label->setObjectName(QStringLiteral("step4Label"));
     m_step5Label = createStepLabel(m_updateDeviceButton->y() + 16, true);
+    m_step5Label->setObjectName(QStringLiteral("step5Label"));
     m_step6Label = createStepLabel(348, false);
+    m_step6Label->setObjectName(QStringLiteral("step6Label"));
     m_step7Label = createStepLabel(392, false);
+    m_step7Label->setObjectName(QStringLiteral("step7Label"));
     m_step8Label = createStepLabel(436, false);
+    m_step8Label->setObjectName(QStringLiteral("step8Label"));
 
     m_vendorLink = Look::createSubtitleLabel(this);
+    m_vendorLink->setObjectName(QStringLiteral("vendorLink"));
     m_vendorLink->move(565, 304);
     Look::setLabelText(m_vendorLink, Product::MakerHost);
     m_vendorLink->setCursor(Qt::PointingHandCursor);
     m_vendorLink->installEventFilter(this);
 
     m_bottomRule = new QFrame(this);
+    m_bottomRule->setObjectName(QStringLiteral("bottomRule"));
     m_bottomRule->setGeometry(10, m_updateDeviceButton->y() + 51, 674, 1);
     m_bottomRule->setStyleSheet(QStringLiteral("QFrame { background: silver; }"));
 
@@ -185,8 +212,8 @@ void MainWindow::retranslate()
     m_parametersButton->setHint(m_state.text(Msg::SetCommunicationHint));
     m_snmpTableButton->setHint(m_state.text(Msg::SnmpManagerHint));
     m_updateDeviceButton->setHint(m_state.text(Msg::UpdateDeviceHint));
-    reportButton->setText(m_state.text(Msg::ReportCommand));
-    reportButton->setHint(m_state.text(Msg::ReportHint));
+    m_reportButton->setText(m_state.text(Msg::ReportCommand));
+    m_reportButton->setHint(m_state.text(Msg::ReportHint));
     m_gsdButton->setText(m_state.text(Msg::GsdButton));
     m_gsdButton->setHint(m_state.text(Msg::GsdHint));
 }
@@ -312,7 +339,7 @@ void MainWindow::buttonClicked(QObject *sender)
         createGsdFile();
     } else if (sender == m_updateDeviceButton) {
         updateDevice();
-    } else if (sender == reportButton) {
+    } else if (sender == m_reportButton) {
         saveReport();
     }
 }

@@ -44,6 +44,14 @@ public:
     void followRenamedConfiguration(const QString &oldName, const QString &newName);
     void followRemovedConfiguration(const QString &name);
 
+    QTimer m_updateTimer;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QLabel *m_productCodeLabel = nullptr;
     QLabel *m_subtitleLabel = nullptr;
     QLabel *m_updateLink = nullptr;
@@ -66,20 +74,13 @@ public:
     QLabel *m_step5Label = nullptr;
     PictureButton *m_updateDeviceButton = nullptr;
     // Our own control beside step 5: the steps and their buttons keep their places.
-    PictureButton *reportButton = nullptr;
+    PictureButton *m_reportButton = nullptr;
     QLabel *m_step6Label = nullptr;
     QLabel *m_step7Label = nullptr;
     QLabel *m_step8Label = nullptr;
     QLabel *m_vendorLink = nullptr;
     QFrame *m_bottomRule = nullptr;
-    QTimer m_updateTimer;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void createWidgets();
     void prepareToShow();
     void layOut();

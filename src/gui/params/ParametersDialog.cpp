@@ -102,9 +102,11 @@ void ParametersDialog::createWidgets()
     createProfibusGroup();
 
     m_okButton = new PictureButton(this, 71, 0, 112, 28);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setIcon(QIcon(QStringLiteral(":/icons/ok.svg")));
     connect(m_okButton, &QToolButton::clicked, this, &ParametersDialog::confirm);
     m_cancelButton = new PictureButton(this, 192, 0, 112, 28);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setIcon(QIcon(QStringLiteral(":/icons/cancel.svg")));
     connect(m_cancelButton, &QToolButton::clicked, this, &ParametersDialog::cancel);
 
@@ -118,9 +120,13 @@ void ParametersDialog::createWidgets()
 void ParametersDialog::createSnmpGroup()
 {
     m_snmpGroup = createGroup(this);
+    m_snmpGroup->setObjectName(QStringLiteral("snmpGroup"));
     m_managerAddressLabel = createLabel(m_snmpGroup, 16, 24);
+    m_managerAddressLabel->setObjectName(QStringLiteral("managerAddressLabel"));
     m_subnetMaskLabel = createLabel(m_snmpGroup, 16, 79);
+    m_subnetMaskLabel->setObjectName(QStringLiteral("subnetMaskLabel"));
     m_gatewayCheck = new QCheckBox(m_snmpGroup);
+    m_gatewayCheck->setObjectName(QStringLiteral("gatewayCheck"));
     m_gatewayCheck->setGeometry(16, 134, 257, 17);
 
     QLineEdit **rows[3][4] = {
@@ -128,11 +134,13 @@ void ParametersDialog::createSnmpGroup()
         {&m_subnetMaskEdit1, &m_subnetMaskEdit2, &m_subnetMaskEdit3, &m_subnetMaskEdit4},
         {&m_gatewayEdit1, &m_gatewayEdit2, &m_gatewayEdit3, &m_gatewayEdit4},
     };
+    const char *const rowNames[3] = {"managerAddressEdit", "subnetMaskEdit", "gatewayEdit"};
     const int rowTops[3] = {43, 98, 154};
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 4; ++i) {
             QLineEdit *edit = createEdit(m_snmpGroup, ByteEditLefts[i], rowTops[row], ByteEditWidth);
             edit->installEventFilter(this);
+            edit->setObjectName(QLatin1String(rowNames[row]) + QString::number(i + 1));
             *rows[row][i] = edit;
             if (i < 3) {
                 auto *dot = new QLabel(QStringLiteral("."), m_snmpGroup);
@@ -146,11 +154,17 @@ void ParametersDialog::createSnmpGroup()
     setTabOrder(m_gatewayCheck, m_gatewayEdit1);
 
     m_stationNameLabel = createLabel(m_snmpGroup, 16, 191);
+    m_stationNameLabel->setObjectName(QStringLiteral("stationNameLabel"));
+
     m_stationNameEdit = createEdit(m_snmpGroup, 16, 208, 258);
+    m_stationNameEdit->setObjectName(QStringLiteral("stationNameEdit"));
     m_stationNameEdit->setMaxLength(StationNameLength);
 
     m_snmpCollapseButton = createGroupButton(m_snmpGroup, QStringLiteral(":/icons/collapse.svg"), QStringLiteral("-"));
+    m_snmpCollapseButton->setObjectName(QStringLiteral("snmpCollapseButton"));
+
     m_snmpExpandButton = createGroupButton(m_snmpGroup, QStringLiteral(":/icons/expand.svg"), QStringLiteral("+"));
+    m_snmpExpandButton->setObjectName(QStringLiteral("snmpExpandButton"));
 
     for (QLineEdit *edit : dotChain())
         connect(edit, &QLineEdit::textChanged, this, &ParametersDialog::markChanged);
@@ -163,23 +177,34 @@ void ParametersDialog::createSnmpGroup()
 void ParametersDialog::createProfibusGroup()
 {
     m_profibusGroup = createGroup(this);
+    m_profibusGroup->setObjectName(QStringLiteral("profibusGroup"));
     m_deviceIdLabel = createLabel(m_profibusGroup, 16, 24);
+    m_deviceIdLabel->setObjectName(QStringLiteral("deviceIdLabel"));
     m_deviceIdEdit = createEdit(m_profibusGroup, 84, 21, 192);
+    m_deviceIdEdit->setObjectName(QStringLiteral("deviceIdEdit"));
     m_baudRateLabel = createLabel(m_profibusGroup, 17, 58);
+    m_baudRateLabel->setObjectName(QStringLiteral("baudRateLabel"));
     m_baudRateCombo = new QComboBox(m_profibusGroup);
+    m_baudRateCombo->setObjectName(QStringLiteral("baudRateCombo"));
     m_baudRateCombo->setGeometry(84, 55, 191, EditHeight);
     m_baudRateCombo->addItems(ParGenFields::baudrateEntries());
     m_baudRateCombo->setCurrentIndex(0);
     m_baudRateCombo->setEnabled(false);
     m_inputBytesLabel = createLabel(m_profibusGroup, 16, 92);
+    m_inputBytesLabel->setObjectName(QStringLiteral("inputBytesLabel"));
     m_inputBytesEdit = createEdit(m_profibusGroup, 148, 89, 128);
+    m_inputBytesEdit->setObjectName(QStringLiteral("inputBytesEdit"));
     m_outputBytesLabel = createLabel(m_profibusGroup, 16, 126);
+    m_outputBytesLabel->setObjectName(QStringLiteral("outputBytesLabel"));
     m_outputBytesEdit = createEdit(m_profibusGroup, 148, 123, 128);
+    m_outputBytesEdit->setObjectName(QStringLiteral("outputBytesEdit"));
 
     m_profibusCollapseButton =
         createGroupButton(m_profibusGroup, QStringLiteral(":/icons/collapse.svg"), QStringLiteral("-"));
     m_profibusExpandButton =
         createGroupButton(m_profibusGroup, QStringLiteral(":/icons/expand.svg"), QStringLiteral("+"));
+    m_profibusCollapseButton->setObjectName(QStringLiteral("profibusCollapseButton"));
+    m_profibusExpandButton->setObjectName(QStringLiteral("profibusExpandButton"));
 
     for (QLineEdit *edit : {m_deviceIdEdit, m_inputBytesEdit, m_outputBytesEdit})
         connect(edit, &QLineEdit::textChanged, this, &ParametersDialog::markChanged);

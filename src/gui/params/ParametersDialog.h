@@ -43,6 +43,15 @@ public:
     bool m_snmpGroupExpanded = true;
     bool m_profibusGroupExpanded = true;
 
+    // The twelve byte edits of the SNMP group in the order the dot key walks them.
+    std::array<QLineEdit *, 12> dotChain() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
     QGroupBox *m_snmpGroup = nullptr;
     QLabel *m_managerAddressLabel = nullptr;
     QLineEdit *m_managerAddressEdit1 = nullptr;
@@ -63,7 +72,6 @@ public:
     QLineEdit *m_stationNameEdit = nullptr;
     QToolButton *m_snmpCollapseButton = nullptr;
     QToolButton *m_snmpExpandButton = nullptr;
-
     QGroupBox *m_profibusGroup = nullptr;
     QLabel *m_deviceIdLabel = nullptr;
     QLineEdit *m_deviceIdEdit = nullptr;
@@ -75,19 +83,9 @@ public:
     QLineEdit *m_outputBytesEdit = nullptr;
     QToolButton *m_profibusCollapseButton = nullptr;
     QToolButton *m_profibusExpandButton = nullptr;
-
     PictureButton *m_okButton = nullptr;
     PictureButton *m_cancelButton = nullptr;
 
-    // The twelve byte edits of the SNMP group in the order the dot key walks them.
-    std::array<QLineEdit *, 12> dotChain() const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     void warnOfRulesPastTheEnd();
     void createWidgets();
     void createSnmpGroup();

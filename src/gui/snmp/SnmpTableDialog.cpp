@@ -49,6 +49,8 @@ void SnmpTableDialog::createWidgets()
     setSizeGripEnabled(true);
 
     m_grid = new GridView(this);
+    m_grid->setObjectName(QStringLiteral("grid"));
+
     m_model = new GridTableModel(m_table, this);
     m_delegate = new ComboBoxDelegate(this);
     m_grid->setModel(m_model);
@@ -85,11 +87,18 @@ void SnmpTableDialog::createWidgets()
             [this](int column) { handleCellDoubleClick(0, column); });
 
     m_okButton = createButton(16, QStringLiteral("ok"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+
     m_cancelButton = createButton(134, QStringLiteral("cancel"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_deleteRowButton = createButton(252, QStringLiteral("delete_row"));
+    m_deleteRowButton->setObjectName(QStringLiteral("deleteRowButton"));
     m_insertRowButton = createButton(370, QStringLiteral("insert_row"));
+    m_insertRowButton->setObjectName(QStringLiteral("insertRowButton"));
     m_copyRowButton = createButton(488, QStringLiteral("copy_row"));
+    m_copyRowButton->setObjectName(QStringLiteral("copyRowButton"));
     m_pasteRowButton = createButton(606, QStringLiteral("paste_row"));
+    m_pasteRowButton->setObjectName(QStringLiteral("pasteRowButton"));
     connect(m_okButton, &QToolButton::clicked, this, &SnmpTableDialog::confirm);
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
     connect(m_deleteRowButton, &QToolButton::clicked, this, &SnmpTableDialog::deleteCurrentRow);

@@ -50,13 +50,6 @@ public:
     PictureButton &byteMapButton() { return *m_byteMapButton; }
     QLabel &byteMapSummary() { return *m_byteMapSummary; }
 
-    GridView *m_grid = nullptr;
-    PictureButton *m_okButton = nullptr;
-    PictureButton *m_cancelButton = nullptr;
-    PictureButton *m_deleteRowButton = nullptr;
-    PictureButton *m_insertRowButton = nullptr;
-    PictureButton *m_copyRowButton = nullptr;
-    PictureButton *m_pasteRowButton = nullptr;
     QStringList m_columnHints;
     bool m_rowCopied = false;
     int managerOutputBytes = 244;
@@ -70,6 +63,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    GridView *m_grid = nullptr;
+    PictureButton *m_okButton = nullptr;
+    PictureButton *m_cancelButton = nullptr;
+    PictureButton *m_deleteRowButton = nullptr;
+    PictureButton *m_insertRowButton = nullptr;
+    PictureButton *m_copyRowButton = nullptr;
+    PictureButton *m_pasteRowButton = nullptr;
+
     void createWidgets();
     PictureButton *createButton(int left, const QString &icon);
     void refreshHeaderHints();

@@ -53,6 +53,7 @@ UpdateDeviceDialog::UpdateDeviceDialog(ProgramState &state, Services &services, 
 void UpdateDeviceDialog::layOut()
 {
     m_addressLabel = new QLabel(this);
+    m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->move(16, 75);
 
     QLineEdit **edits[] = {&m_addressEdit1, &m_addressEdit2, &m_addressEdit3, &m_addressEdit4};
@@ -61,48 +62,62 @@ void UpdateDeviceDialog::layOut()
         auto *edit = new QLineEdit(QStringLiteral("0"), this);
         edit->setGeometry(editLefts[i], 97, EditWidth, EditHeight);
         edit->installEventFilter(this);
+        edit->setObjectName(QStringLiteral("addressEdit%1").arg(i + 1));
         *edits[i] = edit;
     }
     QLabel **dots[] = {&m_firstDot, &m_secondDot, &m_thirdDot};
+    const char *const dotNames[] = {"firstDot", "secondDot", "thirdDot"};
     const int dotLefts[] = {83, 139, 195};
     for (int i = 0; i < 3; ++i) {
         auto *dot = new QLabel(QStringLiteral("."), this);
         dot->move(dotLefts[i], 105);
         dot->adjustSize();
+        dot->setObjectName(QLatin1String(dotNames[i]));
         *dots[i] = dot;
     }
 
     m_pingLabel = new QLabel(this);
+    m_pingLabel->setObjectName(QStringLiteral("pingLabel"));
     m_pingLabel->move(16, 136);
     m_pingButton = new PictureButton(this, 35, 155, 110, 28);
+    m_pingButton->setObjectName(QStringLiteral("pingButton"));
     m_pingButton->setIcon(QIcon(QStringLiteral(":/icons/ping.svg")));
     connect(m_pingButton, &QToolButton::clicked, this, &UpdateDeviceDialog::pingDevice);
     m_pingResultLabel = new QLabel(this);
+    m_pingResultLabel->setObjectName(QStringLiteral("pingResultLabel"));
     m_pingResultLabel->move(151, 163);
 
     m_cancelButton = new PictureButton(m_buttonBar, 16, 6, 110, 28);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setIcon(QIcon(QStringLiteral(":/icons/cancel.svg")));
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
     m_nextButton = new PictureButton(m_buttonBar, 134, 6, 110, 28);
+    m_nextButton->setObjectName(QStringLiteral("nextButton"));
     m_nextButton->setIcon(QIcon(QStringLiteral(":/icons/next.svg")));
     // Puts the picture right of the caption.
     m_nextButton->setLayoutDirection(Qt::RightToLeft);
     connect(m_nextButton, &QToolButton::clicked, this, &UpdateDeviceDialog::showOptionsPage);
 
     m_optionsLabel = new QLabel(this);
+    m_optionsLabel->setObjectName(QStringLiteral("optionsLabel"));
     m_optionsLabel->move(16, 75);
     QCheckBox **boxes[] = {&m_firmwareCheck, &m_readFirmwareCheck, &m_configurationCheck, &m_readConfigurationCheck};
     const QPoint boxPositions[] = {{36, 96}, {56, 119}, {36, 142}, {56, 165}};
+    const char *const boxNames[] = {"firmwareCheck", "readFirmwareCheck", "configurationCheck",
+                                    "readConfigurationCheck"};
     for (int i = 0; i < 4; ++i) {
         auto *box = new QCheckBox(this);
         box->move(boxPositions[i]);
+        box->setObjectName(QLatin1String(boxNames[i]));
         *boxes[i] = box;
     }
     m_updateButton = new PictureButton(m_buttonBar, 16, 6, 228, 28);
+    m_updateButton->setObjectName(QStringLiteral("updateButton"));
     m_updateButton->setIcon(QIcon(QStringLiteral(":/icons/execute.svg")));
     connect(m_updateButton, &QToolButton::clicked, this, &UpdateDeviceDialog::startUpdate);
 
     m_missingFilesLabel = new QLabel(this);
+    m_missingFilesLabel->setObjectName(QStringLiteral("missingFilesLabel"));
     m_missingFilesLabel->setTextFormat(Qt::PlainText);
     m_missingFilesLabel->setWordWrap(true);
     m_missingFilesLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));

@@ -40,6 +40,16 @@ public:
     QString addressText() const;
     UpdateOptions options() const;
 
+    // Outcome of the last echo request: 0 none yet, 1 a reply came, 2 no reply.
+    int m_pingOutcome = 0;
+    // The last ping run found the device; Next requires it.
+    bool m_pingSucceeded = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QLabel *m_addressLabel = nullptr;
     QLineEdit *m_addressEdit1 = nullptr;
     QLineEdit *m_addressEdit2 = nullptr;
@@ -62,16 +72,6 @@ public:
     // Page two: which maker file is missing and where it belongs, before Execute finds out.
     QLabel *m_missingFilesLabel = nullptr;
 
-    // Outcome of the last echo request: 0 none yet, 1 a reply came, 2 no reply.
-    int m_pingOutcome = 0;
-    // The last ping run found the device; Next requires it.
-    bool m_pingSucceeded = false;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void layOut();
     void showPage(bool pageTwo);
     void showMissingMakerFiles();

@@ -78,6 +78,7 @@ QLabel *createGreyLabel(QWidget *parent, const QFont &font)
 QLabel *createCodeLabel(QWidget *parent)
 {
     QLabel *label = createGreyLabel(parent, codeFont());
+    label->setObjectName(QStringLiteral("productCodeLabel"));
     label->setText(Product::Code);
     label->adjustSize();
     return label;
@@ -85,7 +86,9 @@ QLabel *createCodeLabel(QWidget *parent)
 
 QLabel *createSubtitleLabel(QWidget *parent)
 {
-    return createGreyLabel(parent, boldFont());
+    QLabel *label = createGreyLabel(parent, boldFont());
+    label->setObjectName(QStringLiteral("subtitleLabel"));
+    return label;
 }
 
 } // namespace Look

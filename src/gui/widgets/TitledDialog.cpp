@@ -17,11 +17,13 @@ TitledDialog::TitledDialog(ProgramState &state, Services &services, QWidget *par
 {
     Look::applyWindowLook(this);
     m_titleBar = new QWidget(this);
+    m_titleBar->setObjectName(QStringLiteral("titleBar"));
     m_productCodeLabel = Look::createCodeLabel(m_titleBar);
     m_productCodeLabel->move(16, 8);
     m_subtitleLabel = Look::createSubtitleLabel(m_titleBar);
     m_subtitleLabel->move(16, 42);
     m_buttonBar = new QWidget(this);
+    m_buttonBar->setObjectName(QStringLiteral("buttonBar"));
 }
 
 void TitledDialog::setClientSize(int width, int height)

@@ -17,11 +17,6 @@ public:
     TitledDialog(ProgramState &state, Services &services, QWidget *parent);
     virtual void retranslate() = 0;
 
-    QWidget *m_titleBar = nullptr;
-    QLabel *m_productCodeLabel = nullptr;
-    QLabel *m_subtitleLabel = nullptr;
-    QWidget *m_buttonBar = nullptr;
-
 protected:
     // Fixes the client size and keeps the two panels along the top and the bottom.
     void setClientSize(int width, int height);
@@ -29,6 +24,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     QString text(int catalogIndex) const;
 
+    QWidget *m_titleBar = nullptr;
+    QLabel *m_productCodeLabel = nullptr;
+    QLabel *m_subtitleLabel = nullptr;
+    QWidget *m_buttonBar = nullptr;
     ProgramState &m_state;
     Services &m_services;
 };

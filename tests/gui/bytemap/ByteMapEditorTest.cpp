@@ -14,6 +14,7 @@
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
+#include "support/WidgetLookup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +63,7 @@ protected:
     // Types a value over a cell as a user does: click it, F2, select the old text, type, Enter.
     void typeInto(int row, int column, const QString &text)
     {
-        GridView *grid = dialog->m_grid;
+        GridView *grid = widget<GridView>(*dialog, "grid");
         QApplication::setActiveWindow(dialog.get()); // where a real click into the grid puts it
         grid->scrollTo(index(row, column));
         // A click on the current cell would start the view's own delayed edit; F2 is enough there.
@@ -88,7 +89,7 @@ protected:
     QVector<int> selectedRows() const
     {
         QVector<int> rows;
-        for (const QModelIndex &selected : dialog->m_grid->selectionModel()->selectedRows())
+        for (const QModelIndex &selected : widget<GridView>(*dialog, "grid")->selectionModel()->selectedRows())
             rows.append(GridTableModel::tableRow(selected));
         std::sort(rows.begin(), rows.end());
         return rows;
@@ -130,7 +131,7 @@ TEST_F(ByteMapEditorTest, AClickOnAByteSelectsItsRuleInTheGrid)
     open();
     ByteMapView *view = dialog->byteMap().view();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->byteRect(MappedRule::Area::FromMaster, 2).center());
-    EXPECT_EQ(GridTableModel::tableRow(dialog->m_grid->currentIndex()), 3);
+    EXPECT_EQ(GridTableModel::tableRow(widget<GridView>(*dialog, "grid")->currentIndex()), 3);
     EXPECT_EQ(selectedRows(), QVector<int>({3}));
     QTest::mouseClick(view, Qt::LeftButton, {}, view->byteRect(MappedRule::Area::ToMaster, 5).center());
     EXPECT_EQ(selectedRows(), QVector<int>({2}));
@@ -158,12 +159,12 @@ TEST_F(ByteMapEditorTest, F9OpensTheMapAndTheEditorKeepsItsLayout)
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     EXPECT_FALSE(dialog->byteMap().isVisible());
-    QTest::keyClick(dialog->m_grid, Qt::Key_F9);
+    QTest::keyClick(widget<GridView>(*dialog, "grid"), Qt::Key_F9);
     EXPECT_TRUE(dialog->byteMap().isVisible());
     // The button and the count sit in the title panel, clear of the six buttons along the bottom.
-    EXPECT_EQ(dialog->byteMapButton().parentWidget(), dialog->m_titleBar);
-    EXPECT_EQ(dialog->byteMapSummary().parentWidget(), dialog->m_titleBar);
-    EXPECT_EQ(dialog->m_buttonBar->findChildren<PictureButton *>().size(), 6);
+    EXPECT_EQ(dialog->byteMapButton().parentWidget(), widget<QWidget>(*dialog, "titleBar"));
+    EXPECT_EQ(dialog->byteMapSummary().parentWidget(), widget<QWidget>(*dialog, "titleBar"));
+    EXPECT_EQ(widget<QWidget>(*dialog, "buttonBar")->findChildren<PictureButton *>().size(), 6);
     EXPECT_EQ(dialog->byteMapButton().text(), state.text(Msg::ByteMapButton));
     dialog->reject();
 }

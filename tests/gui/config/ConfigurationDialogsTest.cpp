@@ -1,5 +1,6 @@
 #include "gui/AppHarness.h"
 #include "gui/ModalDriver.h"
+#include "support/WidgetLookup.h"
 
 #include "core/program/Product.h"
 #include "gui/config/NewConfigurationDialog.h"
@@ -61,9 +62,10 @@ struct Trigger
 };
 
 const Trigger triggers[] = {
-    {"OK button", [](NewConfigurationDialog &d) { d.m_okButton->click(); }},
-    {"Enter key", [](NewConfigurationDialog &d) { pressKey(d.m_nameEdit, Qt::Key_Return, "\r"); }},
-    {"keypad Enter", [](NewConfigurationDialog &d) { pressKey(d.m_nameEdit, Qt::Key_Enter, "\r"); }},
+    {"OK button", [](NewConfigurationDialog &d) { widget<PictureButton>(d, "okButton")->click(); }},
+    {"Enter key", [](NewConfigurationDialog &d) { pressKey(widget<QLineEdit>(d, "nameEdit"), Qt::Key_Return, "\r"); }},
+    {"keypad Enter",
+     [](NewConfigurationDialog &d) { pressKey(widget<QLineEdit>(d, "nameEdit"), Qt::Key_Enter, "\r"); }},
 };
 
 TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged)
@@ -90,14 +92,14 @@ TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged
             const std::string label = std::string(trigger.name) + " with \"" + c.name.toStdString() + "\"";
             program.prompts.clear();
             program.prompts.expect(Kind::Error);
-            dialog().m_nameEdit->setText(c.name);
+            widget<QLineEdit>(dialog(), "nameEdit")->setText(c.name);
 
             trigger.run(dialog());
 
             EXPECT_EQ(program.prompts.texts(), QStringList{c.message}) << label;
             EXPECT_TRUE(dialog().isVisible()) << label;
             EXPECT_EQ(dialog().result(), 0) << label;
-            EXPECT_EQ(dialog().m_nameEdit->text(), c.name) << label;
+            EXPECT_EQ(widget<QLineEdit>(dialog(), "nameEdit")->text(), c.name) << label;
             EXPECT_FALSE(program.state.hasOpenConfiguration()) << label;
             EXPECT_EQ(program.state.settings.activeConfigurationName, "") << label;
         }
@@ -111,7 +113,7 @@ TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesAndOpensTheConfiguration)
     for (const Trigger &trigger : triggers) {
         const QString name = QStringLiteral(" Plant %1 ").arg(trigger.name);
         dialog().show();
-        dialog().m_nameEdit->setText(name);
+        widget<QLineEdit>(dialog(), "nameEdit")->setText(name);
 
         trigger.run(dialog());
 
@@ -129,43 +131,43 @@ TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesAndOpensTheConfiguration)
 
 TEST_F(NewProjectTest, OtherKeysAreLeftToTheField)
 {
-    dialog().m_nameEdit->clear();
-    pressKey(dialog().m_nameEdit, Qt::Key_A, "a");
-    EXPECT_EQ(dialog().m_nameEdit->text(), "a");
+    widget<QLineEdit>(dialog(), "nameEdit")->clear();
+    pressKey(widget<QLineEdit>(dialog(), "nameEdit"), Qt::Key_A, "a");
+    EXPECT_EQ(widget<QLineEdit>(dialog(), "nameEdit")->text(), "a");
     EXPECT_TRUE(dialog().isVisible());
 }
 
 TEST_F(NewProjectTest, EveryShowingEmptiesTheFieldAndFocusesIt)
 {
-    dialog().m_nameEdit->setText("left over");
+    widget<QLineEdit>(dialog(), "nameEdit")->setText("left over");
     dialog().hide();
     dialog().show();
-    EXPECT_EQ(dialog().m_nameEdit->text(), "");
-    EXPECT_EQ(dialog().focusWidget(), dialog().m_nameEdit);
+    EXPECT_EQ(widget<QLineEdit>(dialog(), "nameEdit")->text(), "");
+    EXPECT_EQ(dialog().focusWidget(), widget<QLineEdit>(dialog(), "nameEdit"));
 }
 
 TEST_F(NewProjectTest, LayoutAndTexts)
 {
     EXPECT_EQ(dialog().size(), QSize(331, 162));
     EXPECT_EQ(dialog().minimumSize(), dialog().maximumSize());
-    EXPECT_EQ(dialog().m_titleBar->geometry(), QRect(0, 0, 331, 69));
-    EXPECT_EQ(dialog().m_buttonBar->geometry(), QRect(0, 122, 331, 40));
-    EXPECT_EQ(dialog().m_captionLabel->pos(), QPoint(16, 70));
-    EXPECT_EQ(dialog().m_nameEdit->pos(), QPoint(16, 94));
-    EXPECT_EQ(dialog().m_nameEdit->width(), 297);
-    EXPECT_EQ(dialog().m_okButton->parentWidget(), dialog().m_buttonBar);
-    EXPECT_EQ(dialog().m_okButton->geometry(), QRect(85, 6, 110, 28));
-    EXPECT_EQ(dialog().m_cancelButton->geometry(), QRect(203, 6, 110, 28));
+    EXPECT_EQ(widget<QWidget>(dialog(), "titleBar")->geometry(), QRect(0, 0, 331, 69));
+    EXPECT_EQ(widget<QWidget>(dialog(), "buttonBar")->geometry(), QRect(0, 122, 331, 40));
+    EXPECT_EQ(widget<QLabel>(dialog(), "captionLabel")->pos(), QPoint(16, 70));
+    EXPECT_EQ(widget<QLineEdit>(dialog(), "nameEdit")->pos(), QPoint(16, 94));
+    EXPECT_EQ(widget<QLineEdit>(dialog(), "nameEdit")->width(), 297);
+    EXPECT_EQ(widget<PictureButton>(dialog(), "okButton")->parentWidget(), widget<QWidget>(dialog(), "buttonBar"));
+    EXPECT_EQ(widget<PictureButton>(dialog(), "okButton")->geometry(), QRect(85, 6, 110, 28));
+    EXPECT_EQ(widget<PictureButton>(dialog(), "cancelButton")->geometry(), QRect(203, 6, 110, 28));
 
     EXPECT_EQ(dialog().windowTitle(), "Create New Configuration");
-    EXPECT_EQ(dialog().m_productCodeLabel->text(), Product::Code);
-    EXPECT_EQ(dialog().m_subtitleLabel->text(), "Create New Configuration");
-    EXPECT_EQ(dialog().m_captionLabel->text(), "Name of the new Configuration");
-    EXPECT_EQ(dialog().m_okButton->text(), "OK");
-    EXPECT_EQ(dialog().m_cancelButton->text(), "Cancel");
-    EXPECT_EQ(dialog().m_nameEdit->toolTip(), "Insert here the name of new configuration");
-    EXPECT_FALSE(dialog().m_okButton->icon().isNull());
-    EXPECT_FALSE(dialog().m_cancelButton->icon().isNull());
+    EXPECT_EQ(widget<QLabel>(dialog(), "productCodeLabel")->text(), Product::Code);
+    EXPECT_EQ(widget<QLabel>(dialog(), "subtitleLabel")->text(), "Create New Configuration");
+    EXPECT_EQ(widget<QLabel>(dialog(), "captionLabel")->text(), "Name of the new Configuration");
+    EXPECT_EQ(widget<PictureButton>(dialog(), "okButton")->text(), "OK");
+    EXPECT_EQ(widget<PictureButton>(dialog(), "cancelButton")->text(), "Cancel");
+    EXPECT_EQ(widget<QLineEdit>(dialog(), "nameEdit")->toolTip(), "Insert here the name of new configuration");
+    EXPECT_FALSE(widget<PictureButton>(dialog(), "okButton")->icon().isNull());
+    EXPECT_FALSE(widget<PictureButton>(dialog(), "cancelButton")->icon().isNull());
 }
 
 class OpenConfTest : public ::testing::Test
@@ -192,8 +194,8 @@ TEST_F(OpenConfTest, ListsTheConfigurationFoldersOnly)
 
     showAfresh();
 
-    EXPECT_EQ(items(dialog().m_configurationList), (QStringList{"Alpha", "beta", "Gamma"}));
-    EXPECT_EQ(dialog().m_configurationNames, items(dialog().m_configurationList));
+    EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), (QStringList{"Alpha", "beta", "Gamma"}));
+    EXPECT_EQ(dialog().m_configurationNames, items(widget<QListWidget>(dialog(), "configurationList")));
 }
 
 TEST_F(OpenConfTest, Preselection)
@@ -214,9 +216,10 @@ TEST_F(OpenConfTest, Preselection)
     for (const Case &c : cases) {
         program.state.openConfiguration(c.open);
         showAfresh();
-        EXPECT_EQ(dialog().m_configurationList->currentRow(), c.row) << c.what;
-        EXPECT_TRUE(dialog().m_configurationList->item(c.row)->isSelected()) << c.what;
-        EXPECT_EQ(dialog().m_chosenName, dialog().m_configurationList->item(c.row)->text()) << c.what;
+        EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->currentRow(), c.row) << c.what;
+        EXPECT_TRUE(widget<QListWidget>(dialog(), "configurationList")->item(c.row)->isSelected()) << c.what;
+        EXPECT_EQ(dialog().m_chosenName, widget<QListWidget>(dialog(), "configurationList")->item(c.row)->text())
+            << c.what;
     }
 }
 
@@ -225,10 +228,10 @@ TEST_F(OpenConfTest, EmptyStoreSelectsNothingAndOkReturnsAnEmptyName)
     openInState("Gone"); // its folder does not exist
     dialog().m_chosenName = "stale";
     showAfresh();
-    EXPECT_EQ(dialog().m_configurationList->count(), 0);
-    EXPECT_EQ(dialog().m_configurationList->currentRow(), -1);
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->count(), 0);
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->currentRow(), -1);
     EXPECT_EQ(dialog().m_chosenName, "");
-    dialog().m_okButton->click();
+    widget<PictureButton>(dialog(), "okButton")->click();
     EXPECT_EQ(dialog().result(), QDialog::Accepted);
     EXPECT_EQ(dialog().m_chosenName, "");
 }
@@ -238,12 +241,12 @@ TEST_F(OpenConfTest, ClickAndKeyboardSelectionSetTheName)
     for (const char *name : {"Alpha", "beta", "Gamma"})
         program.makeConfiguration(name);
     showAfresh();
-    dialog().m_configurationList->setCurrentRow(2);
+    widget<QListWidget>(dialog(), "configurationList")->setCurrentRow(2);
     EXPECT_EQ(dialog().m_chosenName, "Gamma");
-    dialog().m_configurationList->setFocus();
-    pressKey(dialog().m_configurationList, Qt::Key_Up);
+    widget<QListWidget>(dialog(), "configurationList")->setFocus();
+    pressKey(widget<QListWidget>(dialog(), "configurationList"), Qt::Key_Up);
     EXPECT_EQ(dialog().m_chosenName, "beta");
-    dialog().m_cancelButton->click();
+    widget<PictureButton>(dialog(), "cancelButton")->click();
     EXPECT_EQ(dialog().result(), QDialog::Rejected);
 }
 
@@ -251,11 +254,11 @@ TEST_F(OpenConfTest, EveryShowingReadsTheFoldersAgain)
 {
     program.makeConfiguration("Alpha");
     showAfresh();
-    EXPECT_EQ(items(dialog().m_configurationList), QStringList{"Alpha"});
+    EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), QStringList{"Alpha"});
     program.makeConfiguration("Beta");
     ASSERT_TRUE(QDir(program.projects() + "/Alpha").removeRecursively());
     showAfresh();
-    EXPECT_EQ(items(dialog().m_configurationList), QStringList{"Beta"});
+    EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), QStringList{"Beta"});
     EXPECT_EQ(dialog().m_chosenName, "Beta");
 }
 
@@ -265,34 +268,36 @@ TEST_F(OpenConfTest, LayoutTextsAndTheListGrowingWithTheWindow)
     EXPECT_EQ(dialog().size(), QSize(377, 351));
     EXPECT_LT(dialog().minimumWidth(), 377);
     EXPECT_GT(dialog().maximumWidth(), 377); // sizeable
-    EXPECT_EQ(dialog().m_titleBar->geometry(), QRect(0, 0, 377, 69));
-    EXPECT_EQ(dialog().m_buttonBar->geometry(), QRect(0, 311, 377, 40));
-    EXPECT_EQ(dialog().m_captionLabel->pos(), QPoint(16, 70));
-    EXPECT_EQ(dialog().m_configurationList->pos(), QPoint(16, 94));
-    EXPECT_EQ(dialog().m_okButton->size(), QSize(110, 28));
-    EXPECT_EQ(dialog().m_cancelButton->size(), QSize(110, 28));
-    EXPECT_EQ(dialog().m_configurationList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(widget<QWidget>(dialog(), "titleBar")->geometry(), QRect(0, 0, 377, 69));
+    EXPECT_EQ(widget<QWidget>(dialog(), "buttonBar")->geometry(), QRect(0, 311, 377, 40));
+    EXPECT_EQ(widget<QLabel>(dialog(), "captionLabel")->pos(), QPoint(16, 70));
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->pos(), QPoint(16, 94));
+    EXPECT_EQ(widget<PictureButton>(dialog(), "okButton")->size(), QSize(110, 28));
+    EXPECT_EQ(widget<PictureButton>(dialog(), "cancelButton")->size(), QSize(110, 28));
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->selectionMode(), QAbstractItemView::SingleSelection);
 
-    const QRect list = dialog().m_configurationList->geometry();
-    const int okFromRight = 377 - dialog().m_okButton->x();
-    const int cancelFromRight = 377 - dialog().m_cancelButton->x();
-    EXPECT_LT(dialog().m_okButton->geometry().right(), dialog().m_cancelButton->x());
+    const QRect list = widget<QListWidget>(dialog(), "configurationList")->geometry();
+    const int okFromRight = 377 - widget<PictureButton>(dialog(), "okButton")->x();
+    const int cancelFromRight = 377 - widget<PictureButton>(dialog(), "cancelButton")->x();
+    EXPECT_LT(widget<PictureButton>(dialog(), "okButton")->geometry().right(),
+              widget<PictureButton>(dialog(), "cancelButton")->x());
     dialog().resize(520, 480);
-    EXPECT_EQ(dialog().m_configurationList->pos(), QPoint(16, 94));
-    EXPECT_EQ(dialog().m_configurationList->width(), list.width() + 520 - 377);
-    EXPECT_EQ(dialog().m_configurationList->height(), list.height() + 480 - 351);
-    EXPECT_EQ(520 - dialog().m_okButton->x(), okFromRight);
-    EXPECT_EQ(520 - dialog().m_cancelButton->x(), cancelFromRight);
-    EXPECT_EQ(dialog().m_buttonBar->geometry(), QRect(0, 440, 520, 40));
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->pos(), QPoint(16, 94));
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->width(), list.width() + 520 - 377);
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->height(), list.height() + 480 - 351);
+    EXPECT_EQ(520 - widget<PictureButton>(dialog(), "okButton")->x(), okFromRight);
+    EXPECT_EQ(520 - widget<PictureButton>(dialog(), "cancelButton")->x(), cancelFromRight);
+    EXPECT_EQ(widget<QWidget>(dialog(), "buttonBar")->geometry(), QRect(0, 440, 520, 40));
 
     EXPECT_EQ(dialog().windowTitle(), "Open Configuration");
-    EXPECT_EQ(dialog().m_productCodeLabel->text(), Product::Code);
-    EXPECT_EQ(dialog().m_subtitleLabel->text(), "Open an Existing Configuration");
-    EXPECT_EQ(dialog().m_captionLabel->text(), "List of Avaliable Configurations");
-    EXPECT_EQ(dialog().m_okButton->text(), "OK");
-    EXPECT_EQ(dialog().m_cancelButton->text(), "Cancel");
-    EXPECT_EQ(dialog().m_configurationList->toolTip(), "Select from this list the configuration to open");
-    EXPECT_FALSE(dialog().m_okButton->icon().isNull());
+    EXPECT_EQ(widget<QLabel>(dialog(), "productCodeLabel")->text(), Product::Code);
+    EXPECT_EQ(widget<QLabel>(dialog(), "subtitleLabel")->text(), "Open an Existing Configuration");
+    EXPECT_EQ(widget<QLabel>(dialog(), "captionLabel")->text(), "List of Avaliable Configurations");
+    EXPECT_EQ(widget<PictureButton>(dialog(), "okButton")->text(), "OK");
+    EXPECT_EQ(widget<PictureButton>(dialog(), "cancelButton")->text(), "Cancel");
+    EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->toolTip(),
+              "Select from this list the configuration to open");
+    EXPECT_FALSE(widget<PictureButton>(dialog(), "okButton")->icon().isNull());
 }
 
 TEST(ConfigurationDialogs, TextsFollowALanguageChange)
@@ -308,12 +313,16 @@ TEST(ConfigurationDialogs, TextsFollowALanguageChange)
     program.windows->changeLanguage();
 
     EXPECT_EQ(program.windows->newConfigurationDialog().windowTitle(), "Nuova configurazione");
-    EXPECT_EQ(program.windows->newConfigurationDialog().m_captionLabel->text(), "Nome della nuova configurazione");
-    EXPECT_EQ(program.windows->newConfigurationDialog().m_captionLabel->size(),
-              program.windows->newConfigurationDialog().m_captionLabel->sizeHint());
-    EXPECT_EQ(program.windows->openConfigurationDialog().m_captionLabel->text(), "Configurazioni disponibili");
-    EXPECT_EQ(program.windows->openConfigurationDialog().m_configurationList->toolTip(), "Scegli la configurazione");
-    EXPECT_EQ(program.windows->openConfigurationDialog().m_subtitleLabel->text(), "Open an Existing Configuration");
+    EXPECT_EQ(widget<QLabel>(program.windows->newConfigurationDialog(), "captionLabel")->text(),
+              "Nome della nuova configurazione");
+    EXPECT_EQ(widget<QLabel>(program.windows->newConfigurationDialog(), "captionLabel")->size(),
+              widget<QLabel>(program.windows->newConfigurationDialog(), "captionLabel")->sizeHint());
+    EXPECT_EQ(widget<QLabel>(program.windows->openConfigurationDialog(), "captionLabel")->text(),
+              "Configurazioni disponibili");
+    EXPECT_EQ(widget<QListWidget>(program.windows->openConfigurationDialog(), "configurationList")->toolTip(),
+              "Scegli la configurazione");
+    EXPECT_EQ(widget<QLabel>(program.windows->openConfigurationDialog(), "subtitleLabel")->text(),
+              "Open an Existing Configuration");
 }
 
 } // namespace

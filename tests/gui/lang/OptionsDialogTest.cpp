@@ -11,6 +11,7 @@
 #include "gui/widgets/PictureButton.h"
 #include "support/FakeEchoClient.h"
 #include "support/RecordingProgramRunner.h"
+#include "support/WidgetLookup.h"
 
 #include "support/HttpDoubles.h"
 #include "support/ScriptedPrompts.h"
@@ -96,7 +97,7 @@ protected:
             if (dialog().isVisible())
                 dialog().reject();
         });
-        mainWindow().buttonClicked(mainWindow().m_optionsButton);
+        mainWindow().buttonClicked(widget<PictureButton>(mainWindow(), "optionsButton"));
     }
 
     QStringList slotNames()
@@ -139,24 +140,24 @@ TEST_F(OptionsDialogTest, SevenLanguagesMakeTwoPages)
 
     EXPECT_EQ(options.m_languages.size(), 7);
     EXPECT_EQ(slotNames(), names.mid(0, 6));
-    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 1 / 2"));
-    EXPECT_FALSE(options.m_previousButton->isVisible());
-    EXPECT_TRUE(options.m_nextButton->isVisible());
+    EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Page 1 / 2"));
+    EXPECT_FALSE(widget<PictureButton>(options, "previousButton")->isVisible());
+    EXPECT_TRUE(widget<PictureButton>(options, "nextButton")->isVisible());
 
-    options.m_nextButton->click();
+    widget<PictureButton>(options, "nextButton")->click();
     EXPECT_EQ(options.m_languagePage, 2);
     EXPECT_EQ(slotNames(), QStringList{"Golf"});
     EXPECT_TRUE(options.m_flagLabels[0]->isHidden() ||
                 options.m_flagLabels[0]->pixmap().isNull()); // no flag in the folder
     for (int k = 1; k < 6; ++k)
         EXPECT_FALSE(options.m_flagLabels[k]->isVisible() || options.m_languageNameLabels[k]->isVisible()) << k;
-    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 2 / 2"));
-    EXPECT_TRUE(options.m_previousButton->isVisible());
-    EXPECT_FALSE(options.m_nextButton->isVisible());
+    EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Page 2 / 2"));
+    EXPECT_TRUE(widget<PictureButton>(options, "previousButton")->isVisible());
+    EXPECT_FALSE(widget<PictureButton>(options, "nextButton")->isVisible());
 
-    options.turnLanguagePage(options.m_nextButton); // past the last page: stays
+    options.turnLanguagePage(widget<PictureButton>(options, "nextButton")); // past the last page: stays
     EXPECT_EQ(options.m_languagePage, 2);
-    options.m_previousButton->click();
+    widget<PictureButton>(options, "previousButton")->click();
     EXPECT_EQ(options.m_languagePage, 1);
     EXPECT_EQ(slotNames(), names.mid(0, 6));
 }
@@ -168,9 +169,9 @@ TEST_F(OptionsDialogTest, SixLanguagesMakeOnePageWithoutPageButtons)
     start();
     OptionsDialog &options = open();
     EXPECT_EQ(slotNames().size(), 6);
-    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 1 / 1"));
-    EXPECT_FALSE(options.m_previousButton->isVisible());
-    EXPECT_FALSE(options.m_nextButton->isVisible());
+    EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Page 1 / 1"));
+    EXPECT_FALSE(widget<PictureButton>(options, "previousButton")->isVisible());
+    EXPECT_FALSE(widget<PictureButton>(options, "nextButton")->isVisible());
 }
 
 TEST_F(OptionsDialogTest, NoLanguageFileLeavesOnlyTheNextButton)
@@ -178,10 +179,10 @@ TEST_F(OptionsDialogTest, NoLanguageFileLeavesOnlyTheNextButton)
     start();
     OptionsDialog &options = open();
     EXPECT_TRUE(slotNames().isEmpty());
-    EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Page 1 / 0"));
-    EXPECT_FALSE(options.m_previousButton->isVisible());
-    EXPECT_TRUE(options.m_nextButton->isVisible());
-    options.m_nextButton->click();
+    EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Page 1 / 0"));
+    EXPECT_FALSE(widget<PictureButton>(options, "previousButton")->isVisible());
+    EXPECT_TRUE(widget<PictureButton>(options, "nextButton")->isVisible());
+    widget<PictureButton>(options, "nextButton")->click();
     EXPECT_EQ(options.m_languagePage, 1);
     options.chooseLanguage(0); // an empty slot asks nothing
 }
@@ -202,7 +203,7 @@ TEST_F(OptionsDialogTest, ListsWritableLanguageFilesInCaseInsensitiveOrder)
     OptionsDialog &options = open();
     EXPECT_EQ(options.m_languages, (QStringList{"Deutsch.lng", "english.lng", "Italiano.lng"}));
     EXPECT_EQ(slotNames(), (QStringList{"Deutsch", "english", "Italiano"}));
-    EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
+    EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(), QStringLiteral("Selected Language : English"));
 }
 
 QImage flagImage(QColor cloth)
@@ -267,8 +268,8 @@ TEST_F(OptionsDialogTest, AnsweringNoChangesNothing)
               QStringList{QStringLiteral("Do you want to change the Language from English to Italiano?")});
     EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
     EXPECT_EQ(m_state->text(Msg::Begin), QStringLiteral("Begin"));
-    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Begin"));
-    EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
+    EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Begin"));
+    EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(), QStringLiteral("Selected Language : English"));
 }
 
 TEST_F(OptionsDialogTest, YesSwitchesEveryWindowAtOnceButCancelKeepsTheStoredLanguage)
@@ -279,18 +280,20 @@ TEST_F(OptionsDialogTest, YesSwitchesEveryWindowAtOnceButCancelKeepsTheStoredLan
     m_prompts.expectQuestion(true);
     runOptions([this](OptionsDialog &options) {
         options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
-        EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio"));
+        EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Inizio"));
         EXPECT_EQ(m_windows->newConfigurationDialog().windowTitle(), QStringLiteral("Crea nuova configurazione"));
         EXPECT_EQ(options.windowTitle(), QStringLiteral("Opzioni del software"));
-        EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Lingua selezionata : Italiano"));
+        EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(),
+                  QStringLiteral("Lingua selezionata : Italiano"));
         // retranslate put the page line back to page 1 of 1, in the new language.
-        EXPECT_EQ(options.m_languagePageLabel->text(), QStringLiteral("Pagina 1 / 1"));
+        EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Pagina 1 / 1"));
         EXPECT_EQ(options.m_languageNameLabels[slotOf(QStringLiteral("English"))]->text(), QStringLiteral("English"));
         EXPECT_EQ(m_state->settings.languageName, QStringLiteral("English"));
-        options.m_cancelButton->click();
+        widget<PictureButton>(options, "cancelButton")->click();
     });
 
-    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio")) << "the pick holds for this run";
+    EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Inizio"))
+        << "the pick holds for this run";
     EXPECT_EQ(m_state->settings.languageName, QStringLiteral("English"));
     EXPECT_FALSE(settingsFileExists()) << "Cancel writes nothing";
     mainWindow().close();
@@ -299,7 +302,7 @@ TEST_F(OptionsDialogTest, YesSwitchesEveryWindowAtOnceButCancelKeepsTheStoredLan
 
     ProgramState nextState(m_folder.path());
     AppWindows nextStart(nextState, m_services);
-    EXPECT_EQ(nextStart.main().m_introLabel->text(), QStringLiteral("Begin"));
+    EXPECT_EQ(widget<QLabel>(nextStart.main(), "introLabel")->text(), QStringLiteral("Begin"));
 }
 
 TEST_F(OptionsDialogTest, OkKeepsThePickedLanguageForTheNextStart)
@@ -310,14 +313,14 @@ TEST_F(OptionsDialogTest, OkKeepsThePickedLanguageForTheNextStart)
     m_prompts.expectQuestion(true);
     runOptions([this](OptionsDialog &options) {
         options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
-        options.m_okButton->click();
+        widget<PictureButton>(options, "okButton")->click();
     });
     EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
     EXPECT_EQ(storedSettings().languageName, QStringLiteral("Italiano"));
 
     ProgramState nextState(m_folder.path());
     AppWindows nextStart(nextState, m_services);
-    EXPECT_EQ(nextStart.main().m_introLabel->text(), QStringLiteral("Inizio"));
+    EXPECT_EQ(widget<QLabel>(nextStart.main(), "introLabel")->text(), QStringLiteral("Inizio"));
 }
 
 TEST_F(OptionsDialogTest, PickingALanguageWhoseFileIsGoneShowsEnglish)
@@ -329,14 +332,14 @@ TEST_F(OptionsDialogTest, PickingALanguageWhoseFileIsGoneShowsEnglish)
     writeSettings(settings);
     start();
     OptionsDialog &options = open();
-    ASSERT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio"));
+    ASSERT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Inizio"));
     QFile::remove(languageFolder() + QStringLiteral("/Deutsch.lng"));
     m_prompts.expectQuestion(true);
     options.chooseLanguage(slotOf(QStringLiteral("Deutsch")));
 
-    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Begin"));
+    EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Begin"));
     EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
-    EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Selected Language : English"));
+    EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(), QStringLiteral("Selected Language : English"));
     EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
 }
 
@@ -362,7 +365,7 @@ TEST_F(OptionsDialogTest, ALanguageFileThatCannotBeReadKeepsTheLanguageInUse)
     ASSERT_EQ(m_prompts.texts(Kind::Failure).size(), 1);
     EXPECT_TRUE(m_prompts.texts(Kind::Failure).first().contains(QStringLiteral("Unreadable.lng")));
     EXPECT_EQ(options.m_languageInUse, QStringLiteral("Italiano"));
-    EXPECT_EQ(mainWindow().m_introLabel->text(), QStringLiteral("Inizio"));
+    EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Inizio"));
     EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
 }
 
@@ -385,11 +388,12 @@ TEST_F(OptionsDialogTest, TheUpdateBoxAndTheCheckButtonFollowTheBoxesAbove)
         {true, true, true, true},
     };
     for (const CheckBoxCase &c : cases) {
-        options.m_internetCheck->setChecked(c.internet);
-        options.m_updateCheck->setChecked(c.update);
-        EXPECT_EQ(options.m_updateCheck->isEnabled(), c.updateEnabled) << c.internet << c.update;
-        EXPECT_EQ(options.m_checkUpdateButton->isEnabled(), c.checkButtonEnabled) << c.internet << c.update;
-        EXPECT_EQ(options.m_updateCheck->isChecked(), c.update) << "disabling keeps the check";
+        widget<QCheckBox>(options, "internetCheck")->setChecked(c.internet);
+        widget<QCheckBox>(options, "updateCheck")->setChecked(c.update);
+        EXPECT_EQ(widget<QCheckBox>(options, "updateCheck")->isEnabled(), c.updateEnabled) << c.internet << c.update;
+        EXPECT_EQ(widget<PictureButton>(options, "checkUpdateButton")->isEnabled(), c.checkButtonEnabled)
+            << c.internet << c.update;
+        EXPECT_EQ(widget<QCheckBox>(options, "updateCheck")->isChecked(), c.update) << "disabling keeps the check";
     }
 }
 
@@ -402,16 +406,16 @@ TEST_F(OptionsDialogTest, OpeningShowsTheStoredFlagsOnTheLanguageTab)
     writeSettings(settings);
     start();
     OptionsDialog &options = open();
-    EXPECT_EQ(options.m_tabs->currentWidget(), options.m_languageTab);
-    EXPECT_TRUE(options.m_internetCheck->isChecked());
-    EXPECT_TRUE(options.m_updateCheck->isChecked());
-    EXPECT_FALSE(options.m_jumpFieldTablesCheck->isChecked());
-    EXPECT_TRUE(options.m_autoSizeCheck->isChecked());
-    EXPECT_TRUE(options.m_checkUpdateButton->isEnabled());
-    EXPECT_TRUE(options.m_checkUpdateLink->isHidden());
-    EXPECT_EQ(options.m_tabs->tabText(0), QStringLiteral("Language"));
-    EXPECT_EQ(options.m_tabs->tabText(1), QStringLiteral("Connection Options"));
-    EXPECT_EQ(options.m_tabs->tabText(2), QStringLiteral("Software Settings"));
+    EXPECT_EQ(widget<QTabWidget>(options, "tabs")->currentWidget(), widget<QWidget>(options, "languageTab"));
+    EXPECT_TRUE(widget<QCheckBox>(options, "internetCheck")->isChecked());
+    EXPECT_TRUE(widget<QCheckBox>(options, "updateCheck")->isChecked());
+    EXPECT_FALSE(widget<QCheckBox>(options, "jumpFieldTablesCheck")->isChecked());
+    EXPECT_TRUE(widget<QCheckBox>(options, "autoSizeCheck")->isChecked());
+    EXPECT_TRUE(widget<PictureButton>(options, "checkUpdateButton")->isEnabled());
+    EXPECT_TRUE(widget<QLabel>(options, "checkUpdateLink")->isHidden());
+    EXPECT_EQ(widget<QTabWidget>(options, "tabs")->tabText(0), QStringLiteral("Language"));
+    EXPECT_EQ(widget<QTabWidget>(options, "tabs")->tabText(1), QStringLiteral("Connection Options"));
+    EXPECT_EQ(widget<QTabWidget>(options, "tabs")->tabText(2), QStringLiteral("Software Settings"));
 }
 
 TEST_F(OptionsDialogTest, OkStoresTheFlagsAndSwitchesTheTimerOffWhenTheCheckIsOff)
@@ -423,9 +427,9 @@ TEST_F(OptionsDialogTest, OkStoresTheFlagsAndSwitchesTheTimerOffWhenTheCheckIsOf
     start();
     ASSERT_TRUE(mainWindow().m_updateTimer.isActive());
     runOptions([](OptionsDialog &options) {
-        options.m_updateCheck->setChecked(false);
-        options.m_jumpFieldTablesCheck->setChecked(true);
-        options.m_okButton->click();
+        widget<QCheckBox>(options, "updateCheck")->setChecked(false);
+        widget<QCheckBox>(options, "jumpFieldTablesCheck")->setChecked(true);
+        widget<PictureButton>(options, "okButton")->click();
     });
     EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
     const ProgramSettings stored = storedSettings();
@@ -441,9 +445,9 @@ TEST_F(OptionsDialogTest, OkStoresTheUpdateFlagEvenWhileItsBoxIsDisabled)
     start();
     ASSERT_FALSE(mainWindow().m_updateTimer.isActive());
     runOptions([](OptionsDialog &options) {
-        options.m_internetCheck->setChecked(true);
-        options.m_updateCheck->setChecked(true);
-        options.m_internetCheck->setChecked(false);
+        widget<QCheckBox>(options, "internetCheck")->setChecked(true);
+        widget<QCheckBox>(options, "updateCheck")->setChecked(true);
+        widget<QCheckBox>(options, "internetCheck")->setChecked(false);
         options.confirm();
     });
     EXPECT_FALSE(m_state->settings.internetEnabled);
@@ -451,7 +455,7 @@ TEST_F(OptionsDialogTest, OkStoresTheUpdateFlagEvenWhileItsBoxIsDisabled)
     EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
 
     runOptions([](OptionsDialog &options) {
-        options.m_internetCheck->setChecked(true);
+        widget<QCheckBox>(options, "internetCheck")->setChecked(true);
         options.confirm();
     });
     EXPECT_TRUE(mainWindow().m_updateTimer.isActive());
@@ -463,9 +467,9 @@ TEST_F(OptionsDialogTest, CancelChangesNoSetting)
     start();
     const ProgramSettings before = m_state->settings;
     runOptions([](OptionsDialog &options) {
-        options.m_internetCheck->setChecked(true);
-        options.m_updateCheck->setChecked(true);
-        options.m_cancelButton->click();
+        widget<QCheckBox>(options, "internetCheck")->setChecked(true);
+        widget<QCheckBox>(options, "updateCheck")->setChecked(true);
+        widget<PictureButton>(options, "cancelButton")->click();
     });
     EXPECT_TRUE(m_state->settings == before);
     EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
@@ -479,22 +483,22 @@ TEST_F(OptionsDialogTest, CheckButtonShowsTheLinkOrNoUpdate)
     m_http.reply(QStringLiteral("VER. 1.002")).reply(QStringLiteral("VER. 1.000"));
 
     options.checkForUpdateNow();
-    EXPECT_FALSE(options.m_checkUpdateLink->isHidden());
-    EXPECT_EQ(options.m_checkUpdateLink->textFormat(), Qt::RichText);
-    EXPECT_EQ(options.m_checkUpdateLink->text(),
+    EXPECT_FALSE(widget<QLabel>(options, "checkUpdateLink")->isHidden());
+    EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->textFormat(), Qt::RichText);
+    EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->text(),
               VersionCheck::downloadLinkCaption(m_state->text(Msg::OptionsNewVersionAvailable)));
     m_prompts.expect(Kind::OpenUrl);
-    emit options.m_checkUpdateLink->linkActivated(VersionCheck::downloadPageUrl());
+    emit widget<QLabel>(options, "checkUpdateLink")->linkActivated(VersionCheck::downloadPageUrl());
     EXPECT_EQ(m_prompts.texts(Kind::OpenUrl), QStringList{VersionCheck::downloadPageUrl()});
 
     options.checkForUpdateNow();
-    EXPECT_EQ(options.m_checkUpdateLink->textFormat(), Qt::PlainText);
-    EXPECT_EQ(options.m_checkUpdateLink->text(), QStringLiteral("No Update Available"));
-    EXPECT_FALSE(options.m_checkUpdateLink->isHidden());
+    EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->text(), QStringLiteral("No Update Available"));
+    EXPECT_FALSE(widget<QLabel>(options, "checkUpdateLink")->isHidden());
 
     options.hide();
     open();
-    EXPECT_TRUE(options.m_checkUpdateLink->isHidden()) << "hidden whenever the dialog opens";
+    EXPECT_TRUE(widget<QLabel>(options, "checkUpdateLink")->isHidden()) << "hidden whenever the dialog opens";
 }
 
 TEST_F(OptionsDialogTest, TheTimerChecksAndComesBackEveryTwoHoursWhateverTheOutcome)
@@ -505,17 +509,17 @@ TEST_F(OptionsDialogTest, TheTimerChecksAndComesBackEveryTwoHoursWhateverTheOutc
     m_http.reply(QStringLiteral("VER. 1.002")).fail();
 
     main.checkForUpdate();
-    EXPECT_FALSE(main.m_updateLink->isHidden());
-    EXPECT_EQ(main.m_updateLink->text(),
+    EXPECT_FALSE(widget<QLabel>(main, "updateLink")->isHidden());
+    EXPECT_EQ(widget<QLabel>(main, "updateLink")->text(),
               VersionCheck::downloadLinkCaption(QStringLiteral("New Version Available. Click Here for more Details")));
     EXPECT_TRUE(main.m_updateTimer.isActive());
     EXPECT_EQ(main.m_updateTimer.interval(), 7200000);
     m_prompts.expect(Kind::OpenUrl);
-    emit main.m_updateLink->linkActivated(VersionCheck::downloadPageUrl());
+    emit widget<QLabel>(main, "updateLink")->linkActivated(VersionCheck::downloadPageUrl());
     EXPECT_EQ(m_prompts.texts(Kind::OpenUrl), QStringList{VersionCheck::downloadPageUrl()});
 
     main.checkForUpdate();
-    EXPECT_TRUE(main.m_updateLink->isHidden());
+    EXPECT_TRUE(widget<QLabel>(main, "updateLink")->isHidden());
     EXPECT_TRUE(main.m_updateTimer.isActive());
     EXPECT_EQ(main.m_updateTimer.interval(), 7200000);
     EXPECT_EQ(m_http.urls().size(), 2);

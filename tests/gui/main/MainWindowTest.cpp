@@ -2,6 +2,7 @@
 #include "gui/AppHarness.h"
 #include "gui/widgets/PictureButton.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,12 +20,14 @@ TEST(MainWindow, FirstStartInAnEmptyProgramFolder)
     MainWindow &window = app.main();
 
     EXPECT_EQ(window.windowTitle(), "Velmora - Configurator SW40213 - PROFIBUS Slave / SNMP Manager ");
-    EXPECT_EQ(window.m_productCodeLabel->text(), "SW40213");
-    EXPECT_EQ(window.m_subtitleLabel->text(), "PROFIBUS Slave / SNMP Manager - Converter");
-    EXPECT_EQ(window.m_configurationCaption->text(), "None Configuration Opened ");
-    EXPECT_EQ(window.m_configurationNameLabel->text(), "Use Step1 to open or create new configuration");
-    EXPECT_EQ(window.m_gsdButton->text(), "PROFIBUS GSD");
-    EXPECT_EQ(window.m_updateDeviceButton->toolTip(), "Update the actual Firmware and/or Configuration in the device");
+    EXPECT_EQ(widget<QLabel>(window, "productCodeLabel")->text(), "SW40213");
+    EXPECT_EQ(widget<QLabel>(window, "subtitleLabel")->text(), "PROFIBUS Slave / SNMP Manager - Converter");
+    EXPECT_EQ(widget<QLabel>(window, "configurationCaption")->text(), "None Configuration Opened ");
+    EXPECT_EQ(widget<QLabel>(window, "configurationNameLabel")->text(),
+              "Use Step1 to open or create new configuration");
+    EXPECT_EQ(widget<PictureButton>(window, "gsdButton")->text(), "PROFIBUS GSD");
+    EXPECT_EQ(widget<PictureButton>(window, "updateDeviceButton")->toolTip(),
+              "Update the actual Firmware and/or Configuration in the device");
     EXPECT_FALSE(window.m_updateTimer.isActive());
     for (const char *folder : {"MASTER", "PROJECTS", "LANGUAGE"})
         EXPECT_TRUE(QFileInfo(app.path(folder)).isDir()) << folder;
@@ -41,17 +44,17 @@ TEST(MainWindow, LayoutFollowsTheUpdateDeviceButton)
     app.start();
     MainWindow &window = app.main();
     EXPECT_EQ(window.size(), QSize(694, 440));
-    EXPECT_EQ(window.m_updateDeviceButton->geometry(), QRect(80, 288, 170, 36));
-    EXPECT_EQ(window.m_openButton->geometry(), QRect(258, 112, 170, 36));
-    EXPECT_EQ(window.m_closeButton->geometry(), QRect(632, 8, 50, 50));
-    EXPECT_EQ(window.m_bottomRule->geometry(), QRect(10, 339, 674, 1));
-    EXPECT_EQ(window.m_configurationFrame->geometry(), QRect(80, 70, 348, 36));
-    EXPECT_EQ(window.m_step3Label->pos(), QPoint(16, 216));
-    EXPECT_EQ(window.m_configurationNameLabel->pos(), QPoint(87, 88));
-    EXPECT_EQ(window.m_updateLink->geometry(), QRect(208, 19, 294, 17));
-    EXPECT_FALSE(window.m_updateLink->isVisibleTo(&window));
-    EXPECT_FALSE(window.m_step6Label->isVisibleTo(&window));
-    EXPECT_TRUE(window.m_step5Label->isVisibleTo(&window));
+    EXPECT_EQ(widget<PictureButton>(window, "updateDeviceButton")->geometry(), QRect(80, 288, 170, 36));
+    EXPECT_EQ(widget<PictureButton>(window, "openButton")->geometry(), QRect(258, 112, 170, 36));
+    EXPECT_EQ(widget<PictureButton>(window, "closeButton")->geometry(), QRect(632, 8, 50, 50));
+    EXPECT_EQ(widget<QFrame>(window, "bottomRule")->geometry(), QRect(10, 339, 674, 1));
+    EXPECT_EQ(widget<QFrame>(window, "configurationFrame")->geometry(), QRect(80, 70, 348, 36));
+    EXPECT_EQ(widget<QLabel>(window, "step3Label")->pos(), QPoint(16, 216));
+    EXPECT_EQ(widget<QLabel>(window, "configurationNameLabel")->pos(), QPoint(87, 88));
+    EXPECT_EQ(widget<QLabel>(window, "updateLink")->geometry(), QRect(208, 19, 294, 17));
+    EXPECT_FALSE(widget<QLabel>(window, "updateLink")->isVisibleTo(&window));
+    EXPECT_FALSE(widget<QLabel>(window, "step6Label")->isVisibleTo(&window));
+    EXPECT_TRUE(widget<QLabel>(window, "step5Label")->isVisibleTo(&window));
 }
 
 TEST(MainWindow, StepsTwoToFiveRefuseWhileNoConfigurationIsOpen)
@@ -60,7 +63,8 @@ TEST(MainWindow, StepsTwoToFiveRefuseWhileNoConfigurationIsOpen)
     app.start();
     MainWindow &window = app.main();
     for (PictureButton *button :
-         {window.m_parametersButton, window.m_snmpTableButton, window.m_gsdButton, window.m_updateDeviceButton}) {
+         {widget<PictureButton>(window, "parametersButton"), widget<PictureButton>(window, "snmpTableButton"),
+          widget<PictureButton>(window, "gsdButton"), widget<PictureButton>(window, "updateDeviceButton")}) {
         app.prompts.expect(Kind::Error);
         button->click();
         EXPECT_TRUE(button->isEnabled());
@@ -81,8 +85,8 @@ TEST(MainWindow, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)
     QDir().mkpath(app.path("PROJECTS/Boiler room"));
     app.start();
 
-    EXPECT_EQ(app.main().m_configurationCaption->text(), "Opened Configuration of the Converter : ");
-    EXPECT_EQ(app.main().m_configurationNameLabel->text(), "Boiler room");
+    EXPECT_EQ(widget<QLabel>(app.main(), "configurationCaption")->text(), "Opened Configuration of the Converter : ");
+    EXPECT_EQ(widget<QLabel>(app.main(), "configurationNameLabel")->text(), "Boiler room");
     EXPECT_EQ(app.state.parGenPath(), app.path("PROJECTS/Boiler room/ParGen.xml"));
     EXPECT_TRUE(app.main().m_updateTimer.isActive());
     EXPECT_EQ(app.main().m_updateTimer.interval(), 60000);
@@ -133,7 +137,7 @@ TEST(MainWindow, AFolderInPlaceOfTheLanguageFileKeepsEnglish)
     QDir().mkpath(app.path("LANGUAGE/Italiano.lng"));
     app.start();
     app.main().show();
-    EXPECT_EQ(app.main().m_newButton->text(), "New Configuration");
+    EXPECT_EQ(widget<PictureButton>(app.main(), "newButton")->text(), "New Configuration");
     EXPECT_TRUE(app.prompts.texts().isEmpty());
 }
 
@@ -145,9 +149,9 @@ TEST(MainWindow, LanguageChangeRenamesButtonsButKeepsConfigurationLines)
     QString language = "Italiano";
     language = app.state.catalog.loadLanguage(app.state.languageFolder(), language);
     app.main().changeLanguage();
-    EXPECT_EQ(app.main().m_newButton->text(), "Nuova");
-    EXPECT_EQ(app.main().m_newButton->toolTip(), "Crea");
-    EXPECT_EQ(app.main().m_configurationCaption->text(), "None Configuration Opened ");
+    EXPECT_EQ(widget<PictureButton>(app.main(), "newButton")->text(), "Nuova");
+    EXPECT_EQ(widget<PictureButton>(app.main(), "newButton")->toolTip(), "Crea");
+    EXPECT_EQ(widget<QLabel>(app.main(), "configurationCaption")->text(), "None Configuration Opened ");
     EXPECT_EQ(app.main().windowTitle(), "Velmora - Configurator SW40213 - PROFIBUS Slave / SNMP Manager ");
 }
 

@@ -1,5 +1,6 @@
 #include "gui/AppHarness.h"
 #include "gui/ModalDriver.h"
+#include "support/WidgetLookup.h"
 
 #include "core/program/Product.h"
 #include "core/program/SettingsFile.h"
@@ -40,11 +41,16 @@ protected:
     MainWindow &main() { return program.windows->main(); }
     PictureButton *stepButton(int step)
     {
-        PictureButton *const buttons[] = {main().m_parametersButton, main().m_snmpTableButton, main().m_gsdButton,
-                                          main().m_updateDeviceButton};
+        PictureButton *const buttons[] = {
+            widget<PictureButton>(main(), "parametersButton"), widget<PictureButton>(main(), "snmpTableButton"),
+            widget<PictureButton>(main(), "gsdButton"), widget<PictureButton>(main(), "updateDeviceButton")};
         return buttons[step - 2];
     }
-    QStringList lines() { return {main().m_configurationCaption->text(), main().m_configurationNameLabel->text()}; }
+    QStringList lines()
+    {
+        return {widget<QLabel>(main(), "configurationCaption")->text(),
+                widget<QLabel>(main(), "configurationNameLabel")->text()};
+    }
 
     // Creates a configuration through the new-configuration dialog, as the user would.
     void createThroughDialog(const QString &name)
@@ -52,10 +58,10 @@ protected:
         ModalDriver driver;
         driver.expect([&](QDialog &dialog) {
             auto &newConfigurationDialog = static_cast<NewConfigurationDialog &>(dialog);
-            newConfigurationDialog.m_nameEdit->setText(name);
+            widget<QLineEdit>(newConfigurationDialog, "nameEdit")->setText(name);
             newConfigurationDialog.confirm();
         });
-        main().buttonClicked(main().m_newButton);
+        main().buttonClicked(widget<PictureButton>(main(), "newButton"));
         ASSERT_EQ(driver.opened().size(), 1u);
         ASSERT_EQ(driver.opened().front(), &program.windows->newConfigurationDialog());
         ASSERT_TRUE(driver.leftOpen().empty());
@@ -72,10 +78,10 @@ TEST_F(MainWindowWorkflow, StepOneAndTheTopButtonsWorkWithoutAConfiguration)
         PictureButton *button;
         QDialog *dialog;
     } cases[] = {
-        {main().m_newButton, &program.windows->newConfigurationDialog()},
-        {main().m_openButton, &program.windows->openConfigurationDialog()},
-        {main().m_aboutButton, &program.windows->about()},
-        {main().m_optionsButton, &program.windows->optionsDialog()},
+        {widget<PictureButton>(main(), "newButton"), &program.windows->newConfigurationDialog()},
+        {widget<PictureButton>(main(), "openButton"), &program.windows->openConfigurationDialog()},
+        {widget<PictureButton>(main(), "aboutButton"), &program.windows->about()},
+        {widget<PictureButton>(main(), "optionsButton"), &program.windows->optionsDialog()},
     };
     for (const Case &c : cases) {
         ModalDriver driver;
@@ -112,9 +118,9 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
 
     ModalDriver driver;
     driver.expectAndCancel().expectAndCancel().expectAndCancel();
-    main().buttonClicked(main().m_parametersButton);
-    main().buttonClicked(main().m_snmpTableButton);
-    main().buttonClicked(main().m_updateDeviceButton);
+    main().buttonClicked(widget<PictureButton>(main(), "parametersButton"));
+    main().buttonClicked(widget<PictureButton>(main(), "snmpTableButton"));
+    main().buttonClicked(widget<PictureButton>(main(), "updateDeviceButton"));
     ASSERT_EQ(driver.opened().size(), 3u);
     EXPECT_EQ(driver.opened()[0], &program.windows->parametersDialog());
     EXPECT_EQ(driver.opened()[1], &program.windows->snmpTableDialog());
@@ -128,11 +134,11 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
     QString preselected;
     openDriver.expect([&](QDialog &dialog) {
         auto &open = static_cast<OpenConfigurationDialog &>(dialog);
-        ASSERT_EQ(open.m_configurationList->count(), 2);
-        preselected = open.m_configurationList->currentItem()->text();
+        ASSERT_EQ(widget<QListWidget>(open, "configurationList")->count(), 2);
+        preselected = widget<QListWidget>(open, "configurationList")->currentItem()->text();
         EXPECT_EQ(open.m_chosenName, preselected);
     });
-    main().buttonClicked(main().m_openButton);
+    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
     EXPECT_EQ(preselected, "Plant A");
 }
 
@@ -142,7 +148,7 @@ TEST_F(MainWindowWorkflow, ConfigurationLineShowsTheNameAsTyped)
     program.start();
     const QString name = QStringLiteral("<b>Plant <i>A");
     createThroughDialog(name);
-    QLabel *line = main().m_configurationNameLabel;
+    QLabel *line = widget<QLabel>(main(), "configurationNameLabel");
     ASSERT_EQ(line->text(), name);
     EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(name));
 }
@@ -163,16 +169,16 @@ TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
     ModalDriver driver;
     driver.expect([](QDialog &dialog) {
         auto &newConfigurationDialog = static_cast<NewConfigurationDialog &>(dialog);
-        newConfigurationDialog.m_nameEdit->setText("Would be new");
-        newConfigurationDialog.m_cancelButton->click();
+        widget<QLineEdit>(newConfigurationDialog, "nameEdit")->setText("Would be new");
+        widget<PictureButton>(newConfigurationDialog, "cancelButton")->click();
     });
     driver.expect([](QDialog &dialog) {
         auto &open = static_cast<OpenConfigurationDialog &>(dialog);
-        open.m_configurationList->setCurrentRow(0); // "Other"
-        open.m_cancelButton->click();
+        widget<QListWidget>(open, "configurationList")->setCurrentRow(0); // "Other"
+        widget<PictureButton>(open, "cancelButton")->click();
     });
-    main().buttonClicked(main().m_newButton);
-    main().buttonClicked(main().m_openButton);
+    main().buttonClicked(widget<PictureButton>(main(), "newButton"));
+    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
 
     ASSERT_EQ(driver.opened().size(), 2u);
     EXPECT_TRUE(driver.leftOpen().empty());
@@ -192,10 +198,10 @@ TEST_F(MainWindowWorkflow, OpeningAnotherConfigurationFromTheList)
     ModalDriver driver;
     driver.expect([](QDialog &dialog) {
         auto &open = static_cast<OpenConfigurationDialog &>(dialog);
-        open.m_configurationList->setCurrentRow(1);
-        open.m_okButton->click();
+        widget<QListWidget>(open, "configurationList")->setCurrentRow(1);
+        widget<PictureButton>(open, "okButton")->click();
     });
-    main().buttonClicked(main().m_openButton);
+    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
 
     EXPECT_EQ(lines(), (QStringList{OpenLine1, "Plant B"}));
     EXPECT_EQ(program.state.activeConfigurationFolder(), program.projects() + "/Plant B");
@@ -215,17 +221,17 @@ TEST_F(MainWindowWorkflow, OkOnAnEmptyListClosesTheOpenConfiguration)
     ModalDriver driver;
     driver.expect([](QDialog &dialog) {
         auto &open = static_cast<OpenConfigurationDialog &>(dialog);
-        EXPECT_EQ(open.m_configurationList->count(), 0);
-        EXPECT_EQ(open.m_configurationList->currentRow(), -1);
-        open.m_okButton->click();
+        EXPECT_EQ(widget<QListWidget>(open, "configurationList")->count(), 0);
+        EXPECT_EQ(widget<QListWidget>(open, "configurationList")->currentRow(), -1);
+        widget<PictureButton>(open, "okButton")->click();
     });
-    main().buttonClicked(main().m_openButton);
+    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
 
     EXPECT_EQ(lines(), (QStringList{NoneLine1, NoneLine2}));
     EXPECT_FALSE(program.state.hasOpenConfiguration());
     EXPECT_EQ(program.state.settings.activeConfigurationName, "");
     program.prompts.expect(Kind::Error);
-    main().buttonClicked(main().m_parametersButton);
+    main().buttonClicked(widget<PictureButton>(main(), "parametersButton"));
     EXPECT_EQ(program.prompts.texts(), QStringList{ProjectNotValid});
 }
 
@@ -235,7 +241,7 @@ TEST_F(MainWindowWorkflow, CloseButtonWritesTheSettingsWithTheOpenConfiguration)
     createThroughDialog("Plant A");
     ASSERT_FALSE(QFileInfo::exists(program.state.settingsFilePath()));
 
-    main().buttonClicked(main().m_closeButton);
+    main().buttonClicked(widget<PictureButton>(main(), "closeButton"));
 
     EXPECT_EQ(SettingsFile::read(program.state.settingsFilePath()).activeConfigurationName, "Plant A");
 }
@@ -245,11 +251,11 @@ TEST_F(MainWindowWorkflow, OptionsWriteTheSettingsOnlyWhenConfirmed)
     program.start();
     ModalDriver driver;
     driver.expectAndCancel();
-    main().buttonClicked(main().m_optionsButton);
+    main().buttonClicked(widget<PictureButton>(main(), "optionsButton"));
     EXPECT_FALSE(QFileInfo::exists(program.state.settingsFilePath()));
 
     driver.expect([](QDialog &dialog) { dialog.accept(); });
-    main().buttonClicked(main().m_optionsButton);
+    main().buttonClicked(widget<PictureButton>(main(), "optionsButton"));
     EXPECT_TRUE(QFileInfo::exists(program.state.settingsFilePath()));
 }
 
@@ -261,23 +267,23 @@ TEST_F(MainWindowWorkflow, MakerLinkOpensTheHomePageThroughTheShell)
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(main().m_vendorLink, &press);
-    QApplication::sendEvent(main().m_vendorLink, &release);
+    QApplication::sendEvent(widget<QLabel>(main(), "vendorLink"), &press);
+    QApplication::sendEvent(widget<QLabel>(main(), "vendorLink"), &release);
 
     ASSERT_EQ(program.prompts.texts(Kind::OpenUrl).size(), 1);
     const QUrl url(program.prompts.texts(Kind::OpenUrl).front());
     EXPECT_EQ(url.host(), Product::MakerHost);
     EXPECT_EQ(url.path(), "/HOME/default.asp");
     EXPECT_EQ(url.query(), "frompg=SW40213");
-    EXPECT_EQ(main().m_vendorLink->text(), Product::MakerHost);
-    EXPECT_EQ(main().m_vendorLink->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(widget<QLabel>(main(), "vendorLink")->text(), Product::MakerHost);
+    EXPECT_EQ(widget<QLabel>(main(), "vendorLink")->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(MainWindowWorkflow, ControlsStandWhereTheLayoutPutsThem)
 {
     program.start();
     EXPECT_EQ(main().size(), QSize(694, 440));
-    EXPECT_EQ(main().height(), main().m_updateDeviceButton->y() + 152);
+    EXPECT_EQ(main().height(), widget<PictureButton>(main(), "updateDeviceButton")->y() + 152);
     EXPECT_EQ(main().minimumSize(), main().maximumSize()); // fixed border
     EXPECT_FALSE(main().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(main().windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -287,12 +293,18 @@ TEST_F(MainWindowWorkflow, ControlsStandWhereTheLayoutPutsThem)
         QWidget *widget;
         QRect geometry;
     } boxes[] = {
-        {main().m_updateLink, {208, 19, 294, 17}},         {main().m_aboutButton, {516, 8, 50, 50}},
-        {main().m_optionsButton, {574, 8, 50, 50}},        {main().m_closeButton, {632, 8, 50, 50}},
-        {main().m_configurationFrame, {80, 70, 348, 36}},  {main().m_newButton, {80, 112, 170, 36}},
-        {main().m_openButton, {258, 112, 170, 36}},        {main().m_parametersButton, {80, 156, 170, 36}},
-        {main().m_snmpTableButton, {80, 200, 170, 36}},    {main().m_gsdButton, {80, 244, 170, 36}},
-        {main().m_updateDeviceButton, {80, 288, 170, 36}}, {main().m_bottomRule, {10, 339, 674, 1}},
+        {widget<QLabel>(main(), "updateLink"), {208, 19, 294, 17}},
+        {widget<PictureButton>(main(), "aboutButton"), {516, 8, 50, 50}},
+        {widget<PictureButton>(main(), "optionsButton"), {574, 8, 50, 50}},
+        {widget<PictureButton>(main(), "closeButton"), {632, 8, 50, 50}},
+        {widget<QFrame>(main(), "configurationFrame"), {80, 70, 348, 36}},
+        {widget<PictureButton>(main(), "newButton"), {80, 112, 170, 36}},
+        {widget<PictureButton>(main(), "openButton"), {258, 112, 170, 36}},
+        {widget<PictureButton>(main(), "parametersButton"), {80, 156, 170, 36}},
+        {widget<PictureButton>(main(), "snmpTableButton"), {80, 200, 170, 36}},
+        {widget<PictureButton>(main(), "gsdButton"), {80, 244, 170, 36}},
+        {widget<PictureButton>(main(), "updateDeviceButton"), {80, 288, 170, 36}},
+        {widget<QFrame>(main(), "bottomRule"), {10, 339, 674, 1}},
     };
     for (const Box &box : boxes)
         EXPECT_EQ(box.widget->geometry(), box.geometry) << box.widget->metaObject()->className();
@@ -303,36 +315,36 @@ TEST_F(MainWindowWorkflow, ControlsStandWhereTheLayoutPutsThem)
         QPoint topLeft;
         bool shown;
     } places[] = {
-        {main().m_productCodeLabel, {16, 8}, true},
-        {main().m_subtitleLabel, {16, 42}, true},
-        {main().m_introLabel, {16, 84}, true},
-        {main().m_configurationCaption, {87, 75}, true},
-        {main().m_configurationNameLabel, {87, 88}, true},
-        {main().m_step1Label, {16, 128}, true},
-        {main().m_step2Label, {16, 172}, true},
-        {main().m_step3Label, {16, 216}, true},
-        {main().m_step4Label, {16, 260}, true},
-        {main().m_step5Label, {16, 304}, true},
-        {main().m_step6Label, {16, 348}, false},
-        {main().m_step7Label, {16, 392}, false},
-        {main().m_step8Label, {16, 436}, false},
-        {main().m_vendorLink, {565, 304}, true},
+        {widget<QLabel>(main(), "productCodeLabel"), {16, 8}, true},
+        {widget<QLabel>(main(), "subtitleLabel"), {16, 42}, true},
+        {widget<QLabel>(main(), "introLabel"), {16, 84}, true},
+        {widget<QLabel>(main(), "configurationCaption"), {87, 75}, true},
+        {widget<QLabel>(main(), "configurationNameLabel"), {87, 88}, true},
+        {widget<QLabel>(main(), "step1Label"), {16, 128}, true},
+        {widget<QLabel>(main(), "step2Label"), {16, 172}, true},
+        {widget<QLabel>(main(), "step3Label"), {16, 216}, true},
+        {widget<QLabel>(main(), "step4Label"), {16, 260}, true},
+        {widget<QLabel>(main(), "step5Label"), {16, 304}, true},
+        {widget<QLabel>(main(), "step6Label"), {16, 348}, false},
+        {widget<QLabel>(main(), "step7Label"), {16, 392}, false},
+        {widget<QLabel>(main(), "step8Label"), {16, 436}, false},
+        {widget<QLabel>(main(), "vendorLink"), {565, 304}, true},
     };
     for (const Place &place : places) {
         EXPECT_EQ(place.label->pos(), place.topLeft) << place.label->text().toStdString();
         EXPECT_EQ(place.label->isVisibleTo(&main()), place.shown) << place.label->text().toStdString();
         EXPECT_EQ(place.label->size(), place.label->sizeHint()) << place.label->text().toStdString();
     }
-    EXPECT_FALSE(main().m_updateLink->isVisibleTo(&main()));
-    EXPECT_LE(main().m_vendorLink->geometry().right(), main().width());
+    EXPECT_FALSE(widget<QLabel>(main(), "updateLink")->isVisibleTo(&main()));
+    EXPECT_LE(widget<QLabel>(main(), "vendorLink")->geometry().right(), main().width());
 
     EXPECT_EQ(main().palette().color(QPalette::Window), QColor(248, 247, 237));
     EXPECT_EQ(main().font().pixelSize(), 11);
     EXPECT_EQ(main().font().families().value(0), "Verdana");
-    EXPECT_EQ(main().m_productCodeLabel->font().pixelSize(), 32);
-    EXPECT_TRUE(main().m_step1Label->font().bold());
-    EXPECT_EQ(main().m_step1Label->palette().color(QPalette::WindowText),
-              main().m_productCodeLabel->palette().color(QPalette::WindowText));
+    EXPECT_EQ(widget<QLabel>(main(), "productCodeLabel")->font().pixelSize(), 32);
+    EXPECT_TRUE(widget<QLabel>(main(), "step1Label")->font().bold());
+    EXPECT_EQ(widget<QLabel>(main(), "step1Label")->palette().color(QPalette::WindowText),
+              widget<QLabel>(main(), "productCodeLabel")->palette().color(QPalette::WindowText));
 
     EXPECT_EQ(main().m_updateTimer.interval(), 60000);
     EXPECT_FALSE(main().m_updateTimer.isActive());
@@ -347,15 +359,18 @@ TEST_F(MainWindowWorkflow, CaptionsHintsAndPicturesOfTheButtons)
         const char *caption;
         const char *hint;
     } english[] = {
-        {main().m_aboutButton, "", "Information"},
-        {main().m_optionsButton, "", "Options"},
-        {main().m_closeButton, "", "Close Configurator"},
-        {main().m_newButton, "New Configuration", "Create a new configuration for the device"},
-        {main().m_openButton, "Open Configuration", "Open an exists configuration"},
-        {main().m_parametersButton, "Set Communication", "Set the main parameters of Protocols"},
-        {main().m_snmpTableButton, "SNMP Manager", "Set rules for the SNMP Manager Protocol"},
-        {main().m_gsdButton, "PROFIBUS GSD", "Create the GSD File for the current configuration"},
-        {main().m_updateDeviceButton, "Update Device", "Update the actual Firmware and/or Configuration in the device"},
+        {widget<PictureButton>(main(), "aboutButton"), "", "Information"},
+        {widget<PictureButton>(main(), "optionsButton"), "", "Options"},
+        {widget<PictureButton>(main(), "closeButton"), "", "Close Configurator"},
+        {widget<PictureButton>(main(), "newButton"), "New Configuration", "Create a new configuration for the device"},
+        {widget<PictureButton>(main(), "openButton"), "Open Configuration", "Open an exists configuration"},
+        {widget<PictureButton>(main(), "parametersButton"), "Set Communication",
+         "Set the main parameters of Protocols"},
+        {widget<PictureButton>(main(), "snmpTableButton"), "SNMP Manager", "Set rules for the SNMP Manager Protocol"},
+        {widget<PictureButton>(main(), "gsdButton"), "PROFIBUS GSD",
+         "Create the GSD File for the current configuration"},
+        {widget<PictureButton>(main(), "updateDeviceButton"), "Update Device",
+         "Update the actual Firmware and/or Configuration in the device"},
     };
     for (const Text &t : english) {
         if (*t.caption) {
@@ -364,25 +379,25 @@ TEST_F(MainWindowWorkflow, CaptionsHintsAndPicturesOfTheButtons)
         EXPECT_EQ(t.button->toolTip(), t.hint);
         EXPECT_FALSE(t.button->icon().isNull()) << t.hint;
     }
-    EXPECT_EQ(main().m_introLabel->text(), "Begin");
-    EXPECT_EQ(main().m_step5Label->text(), "Step 5");
-    EXPECT_EQ(main().m_aboutButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    EXPECT_EQ(main().m_newButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(widget<QLabel>(main(), "introLabel")->text(), "Begin");
+    EXPECT_EQ(widget<QLabel>(main(), "step5Label")->text(), "Step 5");
+    EXPECT_EQ(widget<PictureButton>(main(), "aboutButton")->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(widget<PictureButton>(main(), "newButton")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 
     writeFileBytes(program.state.languageFolder() + "/Italiano.lng", "STR 0 = Inizio della configurazione\r\n");
     program.state.settings.languageName = "Italiano";
     program.state.settings.languageName =
         program.state.catalog.loadLanguage(program.state.languageFolder(), program.state.settings.languageName);
     program.windows->changeLanguage();
-    EXPECT_EQ(main().m_introLabel->text(), "Inizio della configurazione");
-    EXPECT_EQ(main().m_introLabel->size(), main().m_introLabel->sizeHint());
+    EXPECT_EQ(widget<QLabel>(main(), "introLabel")->text(), "Inizio della configurazione");
+    EXPECT_EQ(widget<QLabel>(main(), "introLabel")->size(), widget<QLabel>(main(), "introLabel")->sizeHint());
 }
 
 TEST_F(MainWindowWorkflow, ShowingGivesTheFocusToTheParametersButton)
 {
     program.start();
     main().show();
-    EXPECT_EQ(main().focusWidget(), main().m_parametersButton);
+    EXPECT_EQ(main().focusWidget(), widget<PictureButton>(main(), "parametersButton"));
     main().hide();
 }
 

@@ -1,5 +1,6 @@
 #include "gui/AppHarness.h"
 #include "gui/ModalDriver.h"
+#include "support/WidgetLookup.h"
 
 #include "core/lang/Msg.h"
 #include "gui/config/OpenConfigurationDialog.h"
@@ -56,8 +57,8 @@ protected:
     {
         dialog().hide();
         dialog().show();
-        dialog().m_configurationList->setCurrentRow(row);
-        dialog().m_configurationList->setFocus();
+        widget<QListWidget>(dialog(), "configurationList")->setCurrentRow(row);
+        widget<QListWidget>(dialog(), "configurationList")->setFocus();
     }
 
     AppHarness program;
@@ -69,12 +70,12 @@ TEST_F(ManageConfigurationsTest, DuplicateAsksForANameUntilOneIsFreeAndSelectsTh
     program.prompts.expect(Kind::Error);
     ModalDriver user;
     user.expect(typeName("alpha")).expect(typeName("Plant copy"));
-    QTest::mouseClick(dialog().duplicateButton, Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(dialog(), "duplicateButton"), Qt::LeftButton);
 
     EXPECT_EQ(program.prompts.texts(Kind::Error),
               QStringList{"Error! Name project is not valid because directory already exists"});
     EXPECT_EQ(readFileBytes(program.projects() + "/Plant copy/ParGen.xml"), "<Par_Gen/>");
-    EXPECT_EQ(items(dialog().m_configurationList), (QStringList{"Alpha", "Plant", "Plant copy"}));
+    EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), (QStringList{"Alpha", "Plant", "Plant copy"}));
     EXPECT_EQ(dialog().m_chosenName, "Plant copy");
 }
 
@@ -83,7 +84,7 @@ TEST_F(ManageConfigurationsTest, CancelledNameChangesNothing)
     showWithSelected(1);
     ModalDriver user;
     user.expectAndCancel();
-    QTest::keyClick(dialog().m_configurationList, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(widget<QListWidget>(dialog(), "configurationList"), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(QDir(program.projects()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"Alpha", "Plant"}));
 }
@@ -95,19 +96,19 @@ TEST_F(ManageConfigurationsTest, RenamingTheOpenConfigurationTakesTheMainWindowA
     ModalDriver user;
     user.expect([](QDialog &opened) {
         auto &open = static_cast<OpenConfigurationDialog &>(opened);
-        open.m_configurationList->setFocus();
-        ASSERT_EQ(open.m_configurationList->currentItem()->text(), "Plant");
-        QTest::keyClick(open.m_configurationList, Qt::Key_F2);
-        EXPECT_EQ(items(open.m_configurationList), (QStringList{"Alpha", "North"}));
-        open.m_cancelButton->click();
+        widget<QListWidget>(open, "configurationList")->setFocus();
+        ASSERT_EQ(widget<QListWidget>(open, "configurationList")->currentItem()->text(), "Plant");
+        QTest::keyClick(widget<QListWidget>(open, "configurationList"), Qt::Key_F2);
+        EXPECT_EQ(items(widget<QListWidget>(open, "configurationList")), (QStringList{"Alpha", "North"}));
+        widget<PictureButton>(open, "cancelButton")->click();
     });
     user.expect(typeName("North"));
-    QTest::mouseClick(mainWindow().m_openButton, Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(mainWindow(), "openButton"), Qt::LeftButton);
 
     EXPECT_TRUE(QFileInfo(program.projects() + "/North/ParGen.xml").isFile());
     EXPECT_EQ(program.state.settings.activeConfigurationName, "North");
     EXPECT_EQ(program.state.parGenPath(), program.projects() + "/North/ParGen.xml");
-    EXPECT_EQ(mainWindow().m_configurationNameLabel->text(), "North");
+    EXPECT_EQ(widget<QLabel>(mainWindow(), "configurationNameLabel")->text(), "North");
 }
 
 TEST_F(ManageConfigurationsTest, RemoveAsksFirstAndMovesToTheTrash)
@@ -115,15 +116,15 @@ TEST_F(ManageConfigurationsTest, RemoveAsksFirstAndMovesToTheTrash)
     program.state.openConfiguration("Plant");
     showWithSelected(1);
     program.prompts.expectQuestion(false);
-    QTest::keyClick(dialog().m_configurationList, Qt::Key_Delete);
-    EXPECT_EQ(items(dialog().m_configurationList), (QStringList{"Alpha", "Plant"}));
+    QTest::keyClick(widget<QListWidget>(dialog(), "configurationList"), Qt::Key_Delete);
+    EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), (QStringList{"Alpha", "Plant"}));
 
     program.prompts.expectQuestion(true);
-    QTest::mouseClick(dialog().removeButton, Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(dialog(), "removeButton"), Qt::LeftButton);
     EXPECT_EQ(program.prompts.texts(Kind::Question).last(),
               "Move the configuration Plant to the folder PROJECTS/.trash?");
     EXPECT_EQ(readFileBytes(program.projects() + "/.trash/Plant/ParGen.xml"), "<Par_Gen/>");
-    EXPECT_EQ(items(dialog().m_configurationList), QStringList{"Alpha"});
+    EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), QStringList{"Alpha"});
     EXPECT_EQ(dialog().m_chosenName, "Alpha");
 }
 
@@ -134,13 +135,14 @@ TEST_F(ManageConfigurationsTest, RemovingTheOpenConfigurationClosesItInTheMainWi
     ModalDriver user;
     user.expect([](QDialog &opened) {
         auto &open = static_cast<OpenConfigurationDialog &>(opened);
-        open.m_configurationList->setFocus();
-        QTest::keyClick(open.m_configurationList, Qt::Key_Delete);
-        open.m_cancelButton->click();
+        widget<QListWidget>(open, "configurationList")->setFocus();
+        QTest::keyClick(widget<QListWidget>(open, "configurationList"), Qt::Key_Delete);
+        widget<PictureButton>(open, "cancelButton")->click();
     });
-    QTest::mouseClick(mainWindow().m_openButton, Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(mainWindow(), "openButton"), Qt::LeftButton);
     EXPECT_FALSE(program.state.hasOpenConfiguration());
-    EXPECT_EQ(mainWindow().m_configurationCaption->text(), program.state.text(Msg::NoConfigurationOpen));
+    EXPECT_EQ(widget<QLabel>(mainWindow(), "configurationCaption")->text(),
+              program.state.text(Msg::NoConfigurationOpen));
 }
 
 TEST_F(ManageConfigurationsTest, AFailingDiskLeavesTheConfigurationAndNamesTheFolder)
@@ -148,19 +150,19 @@ TEST_F(ManageConfigurationsTest, AFailingDiskLeavesTheConfigurationAndNamesTheFo
     writeFileBytes(program.projects() + "/.trash", "in the way");
     showWithSelected(1);
     program.prompts.expectQuestion(true).expect(Kind::Failure);
-    QTest::keyClick(dialog().m_configurationList, Qt::Key_Delete);
+    QTest::keyClick(widget<QListWidget>(dialog(), "configurationList"), Qt::Key_Delete);
     const QStringList failures = program.prompts.texts(Kind::Failure);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(program.projects() + "/.trash")))
         << failures[0].toStdString();
     EXPECT_TRUE(QFileInfo(program.projects() + "/Plant/ParGen.xml").isFile());
-    EXPECT_EQ(items(dialog().m_configurationList), (QStringList{"Alpha", "Plant"}));
+    EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), (QStringList{"Alpha", "Plant"}));
 }
 
 TEST_F(ManageConfigurationsTest, DoubleClickAndEnterOpenAnEntry)
 {
     showWithSelected(0);
-    QListWidget *list = dialog().m_configurationList;
+    QListWidget *list = widget<QListWidget>(dialog(), "configurationList");
     const QRect second = list->visualItemRect(list->item(1));
     // A double click as the system delivers it: a click, then the second press as a double click.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
@@ -178,12 +180,14 @@ TEST_F(ManageConfigurationsTest, DoubleClickAndEnterOpenAnEntry)
 TEST_F(ManageConfigurationsTest, TheDocumentedButtonsKeepTheirPlaceBesideTheCommands)
 {
     showWithSelected(0);
-    EXPECT_EQ(dialog().m_cancelButton->geometry().right(), dialog().width() - 18 - 1);
-    for (PictureButton *command : {dialog().duplicateButton, dialog().renameButton, dialog().removeButton}) {
-        EXPECT_FALSE(command->geometry().intersects(dialog().m_okButton->geometry()));
+    EXPECT_EQ(widget<PictureButton>(dialog(), "cancelButton")->geometry().right(), dialog().width() - 18 - 1);
+    for (PictureButton *command :
+         {widget<PictureButton>(dialog(), "duplicateButton"), widget<PictureButton>(dialog(), "renameButton"),
+          widget<PictureButton>(dialog(), "removeButton")}) {
+        EXPECT_FALSE(command->geometry().intersects(widget<PictureButton>(dialog(), "okButton")->geometry()));
         EXPECT_FALSE(command->toolTip().isEmpty());
     }
-    EXPECT_EQ(dialog().renameButton->toolTip(), "Rename");
+    EXPECT_EQ(widget<PictureButton>(dialog(), "renameButton")->toolTip(), "Rename");
 }
 
 TEST_F(ManageConfigurationsTest, TheMainWindowSavesTheReportWhereTheUserChooses)
@@ -191,17 +195,19 @@ TEST_F(ManageConfigurationsTest, TheMainWindowSavesTheReportWhereTheUserChooses)
     const QString pdf = program.projects() + "/report";
     const QString html = program.projects() + "/report.html";
     program.prompts.expect(Kind::Error);
-    QTest::mouseClick(mainWindow().reportButton, Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(mainWindow(), "reportButton"), Qt::LeftButton);
     EXPECT_EQ(program.prompts.texts(Kind::Error), QStringList{program.state.text(Msg::ProjectNotValid)});
 
     program.state.openConfiguration("Plant");
     program.prompts.expect(Kind::SaveFileName, pdf).expect(Kind::SaveFileName, html);
-    QTest::mouseClick(mainWindow().reportButton, Qt::LeftButton);
-    QTest::mouseClick(mainWindow().reportButton, Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(mainWindow(), "reportButton"), Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(mainWindow(), "reportButton"), Qt::LeftButton);
     EXPECT_TRUE(readFileBytes(pdf + ".pdf").startsWith("%PDF"));
     EXPECT_TRUE(readFileBytes(html).contains("Commissioning Report: Plant"));
     EXPECT_TRUE(program.prompts.allExpectedShown());
-    EXPECT_FALSE(mainWindow().reportButton->geometry().intersects(mainWindow().m_updateDeviceButton->geometry()));
+    EXPECT_FALSE(widget<PictureButton>(mainWindow(), "reportButton")
+                     ->geometry()
+                     .intersects(widget<PictureButton>(mainWindow(), "updateDeviceButton")->geometry()));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
+#include "support/WidgetLookup.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -209,22 +210,28 @@ TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
         update.prepareToShow();
         check(update, QStringLiteral("update page one"));
         update.m_pingSucceeded = true;
-        update.m_nextButton->click();
+        widget<PictureButton>(update, "nextButton")->click();
         ASSERT_TRUE(update.onPageTwo());
         check(update, QStringLiteral("update page two"));
         update.hide();
 
         OptionsDialog &options = windows.optionsDialog();
-        for (QWidget *page : {options.m_languageTab, options.m_connectionTab, options.m_settingsTab}) {
-            options.m_tabs->setCurrentWidget(page);
-            if (page == options.m_connectionTab) {
+        for (QWidget *page : {widget<QWidget>(options, "languageTab"), widget<QWidget>(options, "connectionTab"),
+                              widget<QWidget>(options, "settingsTab")}) {
+            widget<QTabWidget>(options, "tabs")->setCurrentWidget(page);
+            if (page == widget<QWidget>(options, "connectionTab")) {
                 http.reply(QStringLiteral("VER. 9.999"));
                 options.checkForUpdateNow();
             }
-            check(options, QStringLiteral("options tab ") + options.m_tabs->tabText(options.m_tabs->currentIndex()));
+            check(
+                options,
+                QStringLiteral("options tab ") +
+                    widget<QTabWidget>(options, "tabs")->tabText(widget<QTabWidget>(options, "tabs")->currentIndex()));
         }
         // The shipped captions of the options dialog are shown whole, not cut.
-        for (PictureButton *button : {options.m_checkUpdateButton, options.m_okButton, options.m_cancelButton})
+        for (PictureButton *button :
+             {widget<PictureButton>(options, "checkUpdateButton"), widget<PictureButton>(options, "okButton"),
+              widget<PictureButton>(options, "cancelButton")})
             EXPECT_EQ(button->text(), button->caption());
         options.hide();
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
@@ -246,7 +253,7 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
 
     MainWindow &main = windows.main();
     EXPECT_EQ(state.catalog.languageFileVersion(), QStringLiteral("1.000"));
-    EXPECT_EQ(main.m_introLabel->text(), QStringLiteral("Inizio"));
+    EXPECT_EQ(widget<QLabel>(main, "introLabel")->text(), QStringLiteral("Inizio"));
 
     OptionsDialog &options = windows.optionsDialog();
     options.show();
@@ -261,7 +268,7 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
         EXPECT_EQ(flag.pixelColor(24, 24).alpha(), 255) << k;
     }
     EXPECT_EQ(names, (QStringList{"Deutsch", "English", "Espanol", "Francais", "Italiano"}));
-    EXPECT_EQ(options.m_chooseLanguageLabel->text(), QStringLiteral("Lingua selezionata : Italiano"));
+    EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(), QStringLiteral("Lingua selezionata : Italiano"));
     options.hide();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/CurlHttpGet.h"
 #include "support/FakeEchoClient.h"
 #include "support/RecordingProgramRunner.h"
+#include "support/WidgetLookup.h"
 
 #include "support/HttpDoubles.h"
 #include "support/LoopbackHttpServer.h"
@@ -74,21 +75,22 @@ TEST_P(VersionCheckLoopbackTest, ShowsTheLinkOnlyForANewerVersion)
     OptionsDialog &options = windows.optionsDialog();
     options.show();
     options.checkForUpdateNow();
-    EXPECT_FALSE(options.m_checkUpdateLink->isHidden());
+    EXPECT_FALSE(widget<QLabel>(options, "checkUpdateLink")->isHidden());
     if (c.newer) {
-        EXPECT_EQ(options.m_checkUpdateLink->text(),
+        EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->text(),
                   VersionCheck::downloadLinkCaption(state.text(Msg::OptionsNewVersionAvailable)));
     } else {
-        EXPECT_EQ(options.m_checkUpdateLink->text(), QStringLiteral("No Update Available"));
-        EXPECT_EQ(options.m_checkUpdateLink->textFormat(), Qt::PlainText);
+        EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->text(), QStringLiteral("No Update Available"));
+        EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->textFormat(), Qt::PlainText);
     }
     options.hide();
 
     MainWindow &main = windows.main();
     main.checkForUpdate();
-    EXPECT_EQ(main.m_updateLink->isHidden(), !c.newer);
+    EXPECT_EQ(widget<QLabel>(main, "updateLink")->isHidden(), !c.newer);
     if (c.newer) {
-        EXPECT_EQ(main.m_updateLink->text(), VersionCheck::downloadLinkCaption(state.text(Msg::NewVersionAvailable)));
+        EXPECT_EQ(widget<QLabel>(main, "updateLink")->text(),
+                  VersionCheck::downloadLinkCaption(state.text(Msg::NewVersionAvailable)));
     }
     EXPECT_TRUE(main.m_updateTimer.isActive());
 

@@ -2,6 +2,7 @@
 #include "gui/ModalDriver.h"
 #include "support/DiskFault.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include "core/gsd/GsdText.h"
 #include "core/image/ConfigurationImage.h"
@@ -91,7 +92,7 @@ void pressGsd(AppHarness &app, bool fails)
         app.prompts.expectQuestion(true);
     if (fails)
         app.prompts.expect(Kind::Failure);
-    app.main().m_gsdButton->click();
+    widget<PictureButton>(app.main(), "gsdButton")->click();
 }
 
 const std::vector<Action> &actions()
@@ -120,10 +121,10 @@ const std::vector<Action> &actions()
                  app.prompts.expect(Kind::Failure);
                  dialog.accept();
              });
-             app.main().m_optionsButton->click();
+             widget<PictureButton>(app.main(), "optionsButton")->click();
              between();
              driver.expect([](QDialog &dialog) { dialog.accept(); });
-             app.main().m_optionsButton->click();
+             widget<PictureButton>(app.main(), "optionsButton")->click();
          },
          [](AppHarness &app) {
              EXPECT_EQ(readFileBytes(app.state.settingsFilePath()), settingsBytes(app.state.settings));
@@ -134,19 +135,19 @@ const std::vector<Action> &actions()
             const std::function<void()> &between) {
              driver.expect([&](QDialog &dialog) {
                  auto &parametersDialog = static_cast<ParametersDialog &>(dialog);
-                 EXPECT_EQ(parametersDialog.m_inputBytesEdit->text(), QStringLiteral("10"));
-                 parametersDialog.m_inputBytesEdit->setText(QStringLiteral("20"));
+                 EXPECT_EQ(widget<QLineEdit>(parametersDialog, "inputBytesEdit")->text(), QStringLiteral("10"));
+                 widget<QLineEdit>(parametersDialog, "inputBytesEdit")->setText(QStringLiteral("20"));
                  breakDisk();
                  app.prompts.expect(Kind::Failure);
                  parametersDialog.confirm();
                  EXPECT_TRUE(parametersDialog.isVisible()) << "the dialog stays open with what was typed";
-                 EXPECT_EQ(parametersDialog.m_inputBytesEdit->text(), QStringLiteral("20"));
+                 EXPECT_EQ(widget<QLineEdit>(parametersDialog, "inputBytesEdit")->text(), QStringLiteral("20"));
                  between();
                  parametersDialog.confirm();
                  EXPECT_FALSE(parametersDialog.isVisible());
                  EXPECT_EQ(parametersDialog.result(), QDialog::Accepted);
              });
-             app.main().m_parametersButton->click();
+             widget<PictureButton>(app.main(), "parametersButton")->click();
          },
          [](AppHarness &app) {
              EXPECT_EQ(readFileBytes(app.state.parGenPath()), [] {
@@ -180,7 +181,7 @@ const std::vector<Action> &actions()
                  EXPECT_FALSE(snmp.isVisible());
                  EXPECT_EQ(snmp.result(), QDialog::Accepted);
              });
-             app.main().m_snmpTableButton->click();
+             widget<PictureButton>(app.main(), "snmpTableButton")->click();
          },
          [](AppHarness &app) {
              const auto rows = SnmpManagerDocument::read(app.state.snmpManagerPath());
@@ -197,11 +198,11 @@ const std::vector<Action> &actions()
             const std::function<void()> &between) {
              breakDisk();
              app.prompts.expect(Kind::Failure);
-             app.main().m_updateDeviceButton->click();
+             widget<PictureButton>(app.main(), "updateDeviceButton")->click();
              EXPECT_TRUE(driver.opened().empty()) << "nothing goes to the device that is not on disk";
              between();
              driver.expectAndCancel();
-             app.main().m_updateDeviceButton->click();
+             widget<PictureButton>(app.main(), "updateDeviceButton")->click();
              EXPECT_EQ(driver.opened().size(), 1u) << "the update dialog opens once the image is saved";
          },
          [](AppHarness &app) {

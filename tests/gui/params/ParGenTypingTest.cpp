@@ -10,6 +10,7 @@
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -100,7 +101,7 @@ protected:
     }
     void clickOk()
     {
-        QTest::mouseClick(dialog->m_okButton, Qt::LeftButton);
+        QTest::mouseClick(widget<PictureButton>(*dialog, "okButton"), Qt::LeftButton);
         QApplication::processEvents();
     }
     QString saved(const QString &element) const
@@ -117,7 +118,7 @@ TEST_P(ParGenTypingTest, SavesWhatWasTyped)
 {
     const TypingCase &c = GetParam();
     open();
-    ASSERT_EQ(QApplication::focusWidget(), dialog->m_managerAddressEdit1);
+    ASSERT_EQ(QApplication::focusWidget(), widget<QLineEdit>(*dialog, "managerAddressEdit1"));
     for (int i = 0; i < c.escapeQuestions; ++i)
         prompts.expectQuestion(false);
     typeKeys(QString::fromUtf8(c.keys));
@@ -152,18 +153,18 @@ TEST_F(ParGenTypingTest, EscapeClosesOnlyWhenNothingIsLost)
 TEST_F(ParGenTypingTest, ACollapsedGroupIsNeverTypedInto)
 {
     open();
-    QTest::mouseClick(dialog->m_snmpCollapseButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QToolButton>(*dialog, "snmpCollapseButton"), Qt::LeftButton);
     ASSERT_FALSE(dialog->m_snmpGroupExpanded);
     dialog->reject();
 
     open();
-    EXPECT_EQ(QApplication::focusWidget(), dialog->m_deviceIdEdit);
+    EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(*dialog, "deviceIdEdit"));
     typeKeys(QStringLiteral("99"));
     for (int i = 0; i < 20; ++i) {
         QWidget *focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         EXPECT_TRUE(focus->isVisible()) << "Tab " << i << " reached a hidden " << focus->metaObject()->className();
-        EXPECT_FALSE(dialog->m_snmpGroup->isAncestorOf(focus)) << "Tab " << i;
+        EXPECT_FALSE(widget<QGroupBox>(*dialog, "snmpGroup")->isAncestorOf(focus)) << "Tab " << i;
         typeKeys(QStringLiteral("\t"));
     }
     clickOk();
@@ -173,10 +174,10 @@ TEST_F(ParGenTypingTest, ACollapsedGroupIsNeverTypedInto)
 
     // Both collapsed: the focus goes to OK, and typing changes nothing.
     open();
-    QTest::mouseClick(dialog->m_profibusCollapseButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QToolButton>(*dialog, "profibusCollapseButton"), Qt::LeftButton);
     dialog->reject();
     open();
-    EXPECT_EQ(QApplication::focusWidget(), dialog->m_okButton);
+    EXPECT_EQ(QApplication::focusWidget(), widget<PictureButton>(*dialog, "okButton"));
     dialog->reject();
 }
 

@@ -7,6 +7,7 @@
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 #include <QTest>
 
 #include "core/params/ParGenDocument.h"
@@ -85,33 +86,33 @@ TEST_F(ParametersDialogTest, ShowsTheDefaultsWithoutAFile)
     ASSERT_TRUE(dialog->prepareToShow());
     ParametersDialog &d = *dialog;
     const std::pair<QLineEdit *, const char *> expected[] = {
-        {d.m_managerAddressEdit1, "192"},
-        {d.m_managerAddressEdit2, "168"},
-        {d.m_managerAddressEdit3, "0"},
-        {d.m_managerAddressEdit4, "10"},
-        {d.m_subnetMaskEdit1, "255"},
-        {d.m_subnetMaskEdit2, "255"},
-        {d.m_subnetMaskEdit3, "255"},
-        {d.m_subnetMaskEdit4, "0"},
-        {d.m_gatewayEdit1, "192"},
-        {d.m_gatewayEdit2, "168"},
-        {d.m_gatewayEdit3, "0"},
-        {d.m_gatewayEdit4, "1"},
-        {d.m_stationNameEdit, "devicename1"},
-        {d.m_deviceIdEdit, "10"},
-        {d.m_inputBytesEdit, "244"},
-        {d.m_outputBytesEdit, "244"},
+        {widget<QLineEdit>(d, "managerAddressEdit1"), "192"},
+        {widget<QLineEdit>(d, "managerAddressEdit2"), "168"},
+        {widget<QLineEdit>(d, "managerAddressEdit3"), "0"},
+        {widget<QLineEdit>(d, "managerAddressEdit4"), "10"},
+        {widget<QLineEdit>(d, "subnetMaskEdit1"), "255"},
+        {widget<QLineEdit>(d, "subnetMaskEdit2"), "255"},
+        {widget<QLineEdit>(d, "subnetMaskEdit3"), "255"},
+        {widget<QLineEdit>(d, "subnetMaskEdit4"), "0"},
+        {widget<QLineEdit>(d, "gatewayEdit1"), "192"},
+        {widget<QLineEdit>(d, "gatewayEdit2"), "168"},
+        {widget<QLineEdit>(d, "gatewayEdit3"), "0"},
+        {widget<QLineEdit>(d, "gatewayEdit4"), "1"},
+        {widget<QLineEdit>(d, "stationNameEdit"), "devicename1"},
+        {widget<QLineEdit>(d, "deviceIdEdit"), "10"},
+        {widget<QLineEdit>(d, "inputBytesEdit"), "244"},
+        {widget<QLineEdit>(d, "outputBytesEdit"), "244"},
     };
     for (const auto &[edit, text] : expected)
         EXPECT_EQ(edit->text().toStdString(), text);
-    EXPECT_FALSE(d.m_gatewayCheck->isChecked());
-    EXPECT_EQ(d.m_baudRateCombo->count(), 1);
-    EXPECT_EQ(d.m_baudRateCombo->itemText(0), "Auto Baudrate");
-    EXPECT_EQ(d.m_baudRateCombo->currentIndex(), 0);
-    EXPECT_FALSE(d.m_baudRateCombo->isEnabled());
-    EXPECT_EQ(d.m_stationNameEdit->maxLength(), 15);
+    EXPECT_FALSE(widget<QCheckBox>(d, "gatewayCheck")->isChecked());
+    EXPECT_EQ(widget<QComboBox>(d, "baudRateCombo")->count(), 1);
+    EXPECT_EQ(widget<QComboBox>(d, "baudRateCombo")->itemText(0), "Auto Baudrate");
+    EXPECT_EQ(widget<QComboBox>(d, "baudRateCombo")->currentIndex(), 0);
+    EXPECT_FALSE(widget<QComboBox>(d, "baudRateCombo")->isEnabled());
+    EXPECT_EQ(widget<QLineEdit>(d, "stationNameEdit")->maxLength(), 15);
     EXPECT_FALSE(d.m_changed) << "filling the fields is not a change";
-    EXPECT_EQ(d.focusWidget(), d.m_managerAddressEdit1);
+    EXPECT_EQ(d.focusWidget(), widget<QLineEdit>(d, "managerAddressEdit1"));
     EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
 }
 
@@ -123,12 +124,12 @@ TEST_F(ParametersDialogTest, ShowsTheFileAsItIs)
                                        "<SNMP_Name_of_Station></SNMP_Name_of_Station>"
                                        "<PROFIBUS_Slave_Baudrate>x</PROFIBUS_Slave_Baudrate></Par_Gen>");
     open();
-    EXPECT_EQ(dialog->m_managerAddressEdit1->text(), "010");
-    EXPECT_EQ(dialog->m_managerAddressEdit2->text(), "168");
-    EXPECT_EQ(dialog->m_gatewayEdit2->text(), "ab");
-    EXPECT_TRUE(dialog->m_gatewayCheck->isChecked());
-    EXPECT_EQ(dialog->m_stationNameEdit->text(), "");
-    EXPECT_EQ(dialog->m_baudRateCombo->currentIndex(), 0);
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "managerAddressEdit1")->text(), "010");
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "managerAddressEdit2")->text(), "168");
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "gatewayEdit2")->text(), "ab");
+    EXPECT_TRUE(widget<QCheckBox>(*dialog, "gatewayCheck")->isChecked());
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->text(), "");
+    EXPECT_EQ(widget<QComboBox>(*dialog, "baudRateCombo")->currentIndex(), 0);
     EXPECT_FALSE(dialog->m_changed);
 }
 
@@ -137,32 +138,43 @@ TEST_F(ParametersDialogTest, ControlsStandWhereTheyBelong)
     open();
     ParametersDialog &d = *dialog;
     const std::pair<QWidget *, QRect> expected[] = {
-        {d.m_snmpGroup, {8, 70, 296, 244}},           {d.m_managerAddressEdit1, {16, 43, 60, 21}},
-        {d.m_managerAddressEdit2, {82, 43, 60, 21}},  {d.m_managerAddressEdit3, {148, 43, 60, 21}},
-        {d.m_managerAddressEdit4, {214, 43, 60, 21}}, {d.m_subnetMaskEdit1, {16, 98, 60, 21}},
-        {d.m_subnetMaskEdit4, {214, 98, 60, 21}},     {d.m_gatewayEdit1, {16, 154, 60, 21}},
-        {d.m_gatewayEdit4, {214, 154, 60, 21}},       {d.m_stationNameEdit, {16, 208, 258, 21}},
-        {d.m_snmpCollapseButton, {280, 10, 11, 11}},  {d.m_snmpExpandButton, {280, 10, 11, 11}},
-        {d.m_profibusGroup, {8, 320, 296, 159}},      {d.m_deviceIdEdit, {84, 21, 192, 21}},
-        {d.m_baudRateCombo, {84, 55, 191, 21}},       {d.m_inputBytesEdit, {148, 89, 128, 21}},
-        {d.m_outputBytesEdit, {148, 123, 128, 21}},   {d.m_profibusCollapseButton, {280, 10, 11, 11}},
-        {d.m_okButton, {71, 492, 112, 28}},           {d.m_cancelButton, {192, 492, 112, 28}},
+        {widget<QGroupBox>(d, "snmpGroup"), {8, 70, 296, 244}},
+        {widget<QLineEdit>(d, "managerAddressEdit1"), {16, 43, 60, 21}},
+        {widget<QLineEdit>(d, "managerAddressEdit2"), {82, 43, 60, 21}},
+        {widget<QLineEdit>(d, "managerAddressEdit3"), {148, 43, 60, 21}},
+        {widget<QLineEdit>(d, "managerAddressEdit4"), {214, 43, 60, 21}},
+        {widget<QLineEdit>(d, "subnetMaskEdit1"), {16, 98, 60, 21}},
+        {widget<QLineEdit>(d, "subnetMaskEdit4"), {214, 98, 60, 21}},
+        {widget<QLineEdit>(d, "gatewayEdit1"), {16, 154, 60, 21}},
+        {widget<QLineEdit>(d, "gatewayEdit4"), {214, 154, 60, 21}},
+        {widget<QLineEdit>(d, "stationNameEdit"), {16, 208, 258, 21}},
+        {widget<QToolButton>(d, "snmpCollapseButton"), {280, 10, 11, 11}},
+        {widget<QToolButton>(d, "snmpExpandButton"), {280, 10, 11, 11}},
+        {widget<QGroupBox>(d, "profibusGroup"), {8, 320, 296, 159}},
+        {widget<QLineEdit>(d, "deviceIdEdit"), {84, 21, 192, 21}},
+        {widget<QComboBox>(d, "baudRateCombo"), {84, 55, 191, 21}},
+        {widget<QLineEdit>(d, "inputBytesEdit"), {148, 89, 128, 21}},
+        {widget<QLineEdit>(d, "outputBytesEdit"), {148, 123, 128, 21}},
+        {widget<QToolButton>(d, "profibusCollapseButton"), {280, 10, 11, 11}},
+        {widget<PictureButton>(d, "okButton"), {71, 492, 112, 28}},
+        {widget<PictureButton>(d, "cancelButton"), {192, 492, 112, 28}},
     };
     for (const auto &[widget, rect] : expected) {
         EXPECT_EQ(widget->geometry(), rect)
             << widget->metaObject()->className() << " at " << rect.x() << "," << rect.y();
     }
     const std::pair<QWidget *, QPoint> labels[] = {
-        {d.m_managerAddressLabel, {16, 24}}, {d.m_subnetMaskLabel, {16, 79}},   {d.m_gatewayCheck, {16, 134}},
-        {d.m_stationNameLabel, {16, 191}},   {d.m_deviceIdLabel, {16, 24}},     {d.m_baudRateLabel, {17, 58}},
-        {d.m_inputBytesLabel, {16, 92}},     {d.m_outputBytesLabel, {16, 126}},
+        {widget<QLabel>(d, "managerAddressLabel"), {16, 24}}, {widget<QLabel>(d, "subnetMaskLabel"), {16, 79}},
+        {widget<QCheckBox>(d, "gatewayCheck"), {16, 134}},    {widget<QLabel>(d, "stationNameLabel"), {16, 191}},
+        {widget<QLabel>(d, "deviceIdLabel"), {16, 24}},       {widget<QLabel>(d, "baudRateLabel"), {17, 58}},
+        {widget<QLabel>(d, "inputBytesLabel"), {16, 92}},     {widget<QLabel>(d, "outputBytesLabel"), {16, 126}},
     };
     for (const auto &[widget, position] : labels)
         EXPECT_EQ(widget->pos(), position);
-    EXPECT_EQ(d.m_gatewayCheck->width(), 257);
+    EXPECT_EQ(widget<QCheckBox>(d, "gatewayCheck")->width(), 257);
     EXPECT_EQ(d.size(), QSize(312, 533));
-    EXPECT_TRUE(d.m_snmpCollapseButton->isVisible());
-    EXPECT_FALSE(d.m_snmpExpandButton->isVisible());
+    EXPECT_TRUE(widget<QToolButton>(d, "snmpCollapseButton")->isVisible());
+    EXPECT_FALSE(widget<QToolButton>(d, "snmpExpandButton")->isVisible());
 }
 
 namespace {
@@ -180,21 +192,21 @@ TEST_F(ParametersDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
     open();
     ParametersDialog &d = *dialog;
     auto expectLayout = [&](const Layout &layout, const char *when) {
-        EXPECT_EQ(d.m_profibusGroup->y(), layout.profibusTop) << when;
-        EXPECT_EQ(d.m_profibusGroup->height(), layout.profibusHeight) << when;
-        EXPECT_EQ(d.m_okButton->y(), layout.buttonTop) << when;
-        EXPECT_EQ(d.m_cancelButton->y(), layout.buttonTop) << when;
+        EXPECT_EQ(widget<QGroupBox>(d, "profibusGroup")->y(), layout.profibusTop) << when;
+        EXPECT_EQ(widget<QGroupBox>(d, "profibusGroup")->height(), layout.profibusHeight) << when;
+        EXPECT_EQ(widget<PictureButton>(d, "okButton")->y(), layout.buttonTop) << when;
+        EXPECT_EQ(widget<PictureButton>(d, "cancelButton")->y(), layout.buttonTop) << when;
         EXPECT_EQ(d.height(), layout.clientHeight) << when;
         EXPECT_EQ(d.width(), 312) << when;
     };
     expectLayout({320, 159, 492, 533}, "both expanded");
 
-    d.m_snmpCollapseButton->click();
+    widget<QToolButton>(d, "snmpCollapseButton")->click();
     EXPECT_FALSE(d.m_snmpGroupExpanded);
-    EXPECT_EQ(d.m_snmpGroup->geometry(), QRect(8, 70, 296, 26));
-    EXPECT_FALSE(d.m_managerAddressLabel->isVisible());
-    EXPECT_FALSE(d.m_snmpCollapseButton->isVisible());
-    EXPECT_TRUE(d.m_snmpExpandButton->isVisible());
+    EXPECT_EQ(widget<QGroupBox>(d, "snmpGroup")->geometry(), QRect(8, 70, 296, 26));
+    EXPECT_FALSE(widget<QLabel>(d, "managerAddressLabel")->isVisible());
+    EXPECT_FALSE(widget<QToolButton>(d, "snmpCollapseButton")->isVisible());
+    EXPECT_TRUE(widget<QToolButton>(d, "snmpExpandButton")->isVisible());
     expectLayout({102, 159, 274, 315}, "SNMP collapsed");
 
     // Closing and opening again keeps the state.
@@ -203,22 +215,22 @@ TEST_F(ParametersDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
     EXPECT_FALSE(d.m_snmpGroupExpanded);
     expectLayout({102, 159, 274, 315}, "SNMP collapsed, reopened");
 
-    d.m_profibusCollapseButton->click();
+    widget<QToolButton>(d, "profibusCollapseButton")->click();
     EXPECT_FALSE(d.m_profibusGroupExpanded);
-    EXPECT_FALSE(d.m_deviceIdLabel->isVisible());
-    EXPECT_FALSE(d.m_deviceIdEdit->isVisible());
-    EXPECT_TRUE(d.m_profibusExpandButton->isVisible());
+    EXPECT_FALSE(widget<QLabel>(d, "deviceIdLabel")->isVisible());
+    EXPECT_FALSE(widget<QLineEdit>(d, "deviceIdEdit")->isVisible());
+    EXPECT_TRUE(widget<QToolButton>(d, "profibusExpandButton")->isVisible());
     expectLayout({102, 26, 141, 182}, "both collapsed");
 
-    d.m_snmpExpandButton->click();
-    EXPECT_TRUE(d.m_managerAddressLabel->isVisible());
-    EXPECT_EQ(d.m_snmpGroup->height(), 244);
+    widget<QToolButton>(d, "snmpExpandButton")->click();
+    EXPECT_TRUE(widget<QLabel>(d, "managerAddressLabel")->isVisible());
+    EXPECT_EQ(widget<QGroupBox>(d, "snmpGroup")->height(), 244);
     expectLayout({320, 26, 359, 400}, "PROFIBUS collapsed");
 
-    d.m_profibusExpandButton->click();
-    EXPECT_TRUE(d.m_deviceIdEdit->isVisible());
-    EXPECT_TRUE(d.m_profibusCollapseButton->isVisible());
-    EXPECT_FALSE(d.m_profibusExpandButton->isVisible());
+    widget<QToolButton>(d, "profibusExpandButton")->click();
+    EXPECT_TRUE(widget<QLineEdit>(d, "deviceIdEdit")->isVisible());
+    EXPECT_TRUE(widget<QToolButton>(d, "profibusCollapseButton")->isVisible());
+    EXPECT_FALSE(widget<QToolButton>(d, "profibusExpandButton")->isVisible());
     expectLayout({320, 159, 492, 533}, "both expanded again");
     EXPECT_FALSE(d.m_changed) << "collapsing is not an edit";
 }
@@ -235,37 +247,37 @@ TEST_F(ParametersDialogTest, TakesEveryTextFromTheCatalog)
     auto tip = [](QWidget *widget) { return widget->toolTip(); };
     const std::vector<std::pair<QString, int>> expected = {
         {d.windowTitle(), Msg::ParametersTitle},
-        {d.m_subtitleLabel->text(), Msg::ParametersSubtitle},
-        {d.m_okButton->text(), Msg::ParametersOk},
-        {tip(d.m_okButton), Msg::ParametersOkHint},
-        {d.m_cancelButton->text(), Msg::ParametersCancel},
-        {tip(d.m_cancelButton), Msg::ParametersCancelHint},
-        {d.m_snmpGroup->title(), Msg::SnmpManagerGroup},
-        {d.m_managerAddressLabel->text(), Msg::ManagerIpAddress},
-        {d.m_subnetMaskLabel->text(), Msg::ManagerSubnetMask},
-        {d.m_gatewayCheck->text(), Msg::ManagerGateway},
-        {tip(d.m_gatewayCheck), Msg::ManagerGatewayEnableHint},
-        {d.m_stationNameLabel->text(), Msg::SnmpStationName},
-        {tip(d.m_snmpCollapseButton), Msg::CollapseGroup},
-        {tip(d.m_profibusCollapseButton), Msg::CollapseGroup},
-        {tip(d.m_snmpExpandButton), Msg::ExpandGroup},
-        {tip(d.m_profibusExpandButton), Msg::ExpandGroup},
-        {tip(d.m_managerAddressEdit1), Msg::ManagerIpByte1Hint},
-        {tip(d.m_managerAddressEdit4), Msg::ManagerIpByte4Hint},
-        {tip(d.m_subnetMaskEdit1), Msg::ManagerMaskByte1Hint},
-        {tip(d.m_subnetMaskEdit4), Msg::ManagerMaskByte4Hint},
-        {tip(d.m_gatewayEdit1), Msg::ManagerGatewayByte1Hint},
-        {tip(d.m_gatewayEdit4), Msg::ManagerGatewayByte4Hint},
-        {tip(d.m_stationNameEdit), Msg::StationNameHint},
-        {d.m_profibusGroup->title(), Msg::ProfibusSlaveGroup},
-        {d.m_deviceIdLabel->text(), Msg::ProfibusStationAddress},
-        {d.m_baudRateLabel->text(), Msg::ProfibusBaudRate},
-        {d.m_inputBytesLabel->text(), Msg::ProfibusInputBytes},
-        {d.m_outputBytesLabel->text(), Msg::ProfibusOutputBytes},
-        {tip(d.m_deviceIdEdit), Msg::ProfibusStationAddressHint},
-        {tip(d.m_baudRateCombo), Msg::ProfibusBaudRateHint},
-        {tip(d.m_inputBytesEdit), Msg::ProfibusInputBytesHint},
-        {tip(d.m_outputBytesEdit), Msg::ProfibusOutputBytesHint},
+        {widget<QLabel>(d, "subtitleLabel")->text(), Msg::ParametersSubtitle},
+        {widget<PictureButton>(d, "okButton")->text(), Msg::ParametersOk},
+        {tip(widget<PictureButton>(d, "okButton")), Msg::ParametersOkHint},
+        {widget<PictureButton>(d, "cancelButton")->text(), Msg::ParametersCancel},
+        {tip(widget<PictureButton>(d, "cancelButton")), Msg::ParametersCancelHint},
+        {widget<QGroupBox>(d, "snmpGroup")->title(), Msg::SnmpManagerGroup},
+        {widget<QLabel>(d, "managerAddressLabel")->text(), Msg::ManagerIpAddress},
+        {widget<QLabel>(d, "subnetMaskLabel")->text(), Msg::ManagerSubnetMask},
+        {widget<QCheckBox>(d, "gatewayCheck")->text(), Msg::ManagerGateway},
+        {tip(widget<QCheckBox>(d, "gatewayCheck")), Msg::ManagerGatewayEnableHint},
+        {widget<QLabel>(d, "stationNameLabel")->text(), Msg::SnmpStationName},
+        {tip(widget<QToolButton>(d, "snmpCollapseButton")), Msg::CollapseGroup},
+        {tip(widget<QToolButton>(d, "profibusCollapseButton")), Msg::CollapseGroup},
+        {tip(widget<QToolButton>(d, "snmpExpandButton")), Msg::ExpandGroup},
+        {tip(widget<QToolButton>(d, "profibusExpandButton")), Msg::ExpandGroup},
+        {tip(widget<QLineEdit>(d, "managerAddressEdit1")), Msg::ManagerIpByte1Hint},
+        {tip(widget<QLineEdit>(d, "managerAddressEdit4")), Msg::ManagerIpByte4Hint},
+        {tip(widget<QLineEdit>(d, "subnetMaskEdit1")), Msg::ManagerMaskByte1Hint},
+        {tip(widget<QLineEdit>(d, "subnetMaskEdit4")), Msg::ManagerMaskByte4Hint},
+        {tip(widget<QLineEdit>(d, "gatewayEdit1")), Msg::ManagerGatewayByte1Hint},
+        {tip(widget<QLineEdit>(d, "gatewayEdit4")), Msg::ManagerGatewayByte4Hint},
+        {tip(widget<QLineEdit>(d, "stationNameEdit")), Msg::StationNameHint},
+        {widget<QGroupBox>(d, "profibusGroup")->title(), Msg::ProfibusSlaveGroup},
+        {widget<QLabel>(d, "deviceIdLabel")->text(), Msg::ProfibusStationAddress},
+        {widget<QLabel>(d, "baudRateLabel")->text(), Msg::ProfibusBaudRate},
+        {widget<QLabel>(d, "inputBytesLabel")->text(), Msg::ProfibusInputBytes},
+        {widget<QLabel>(d, "outputBytesLabel")->text(), Msg::ProfibusOutputBytes},
+        {tip(widget<QLineEdit>(d, "deviceIdEdit")), Msg::ProfibusStationAddressHint},
+        {tip(widget<QComboBox>(d, "baudRateCombo")), Msg::ProfibusBaudRateHint},
+        {tip(widget<QLineEdit>(d, "inputBytesEdit")), Msg::ProfibusInputBytesHint},
+        {tip(widget<QLineEdit>(d, "outputBytesEdit")), Msg::ProfibusOutputBytesHint},
     };
     for (const auto &[shown, index] : expected)
         EXPECT_EQ(shown, QStringLiteral("T%1").arg(index));
@@ -277,7 +289,8 @@ TEST_F(ParametersDialogTest, TakesEveryTextFromTheCatalog)
         Msg::ManagerGatewayByte2Hint, Msg::ManagerGatewayByte3Hint, Msg::ManagerGatewayByte4Hint};
     for (std::size_t i = 0; i < chain.size(); ++i)
         EXPECT_EQ(chain[i]->toolTip(), QStringLiteral("T%1").arg(int(chainHints[i])));
-    EXPECT_EQ(d.m_baudRateCombo->itemText(0), "Auto Baudrate") << "the baud-rate entry is not translated";
+    EXPECT_EQ(widget<QComboBox>(d, "baudRateCombo")->itemText(0), "Auto Baudrate")
+        << "the baud-rate entry is not translated";
 }
 
 namespace {
@@ -315,42 +328,44 @@ TEST_P(ParGenFaultTest, OkShowsTheFirstFailureOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     validate, ParGenFaultTest,
-    ::testing::Values(FaultCase{"Ip1", [](ParametersDialog &d) { d.m_managerAddressEdit1->setText("256"); },
-                                Msg::ManagerIpByte1Fault},
-                      FaultCase{"Ip4Empty", [](ParametersDialog &d) { d.m_managerAddressEdit4->setText(""); },
-                                Msg::ManagerIpByte4Fault},
-                      FaultCase{"Mask2Letters", [](ParametersDialog &d) { d.m_subnetMaskEdit2->setText("x"); },
-                                Msg::ManagerMaskByte2Fault},
-                      FaultCase{"Gateway3WhileOn",
-                                [](ParametersDialog &d) {
-                                    d.m_gatewayCheck->setChecked(true);
-                                    d.m_gatewayEdit3->setText("300");
-                                },
-                                Msg::ManagerGatewayByte3Fault},
-                      FaultCase{"StationAddress0", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("0"); },
-                                Msg::ProfibusStationAddressFault},
-                      FaultCase{"StationAddress126", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("126"); },
-                                Msg::ProfibusStationAddressFault},
-                      FaultCase{"BytesIn245", [](ParametersDialog &d) { d.m_inputBytesEdit->setText("245"); },
-                                Msg::ProfibusInputBytesFault},
-                      FaultCase{"BytesOut245", [](ParametersDialog &d) { d.m_outputBytesEdit->setText("245"); },
-                                Msg::ProfibusOutputBytesFault},
-                      FaultCase{"TwoFields",
-                                [](ParametersDialog &d) {
-                                    d.m_outputBytesEdit->setText("999");
-                                    d.m_subnetMaskEdit4->setText("999");
-                                },
-                                Msg::ManagerMaskByte4Fault}),
+    ::testing::Values(
+        FaultCase{"Ip1", [](ParametersDialog &d) { widget<QLineEdit>(d, "managerAddressEdit1")->setText("256"); },
+                  Msg::ManagerIpByte1Fault},
+        FaultCase{"Ip4Empty", [](ParametersDialog &d) { widget<QLineEdit>(d, "managerAddressEdit4")->setText(""); },
+                  Msg::ManagerIpByte4Fault},
+        FaultCase{"Mask2Letters", [](ParametersDialog &d) { widget<QLineEdit>(d, "subnetMaskEdit2")->setText("x"); },
+                  Msg::ManagerMaskByte2Fault},
+        FaultCase{"Gateway3WhileOn",
+                  [](ParametersDialog &d) {
+                      widget<QCheckBox>(d, "gatewayCheck")->setChecked(true);
+                      widget<QLineEdit>(d, "gatewayEdit3")->setText("300");
+                  },
+                  Msg::ManagerGatewayByte3Fault},
+        FaultCase{"StationAddress0", [](ParametersDialog &d) { widget<QLineEdit>(d, "deviceIdEdit")->setText("0"); },
+                  Msg::ProfibusStationAddressFault},
+        FaultCase{"StationAddress126",
+                  [](ParametersDialog &d) { widget<QLineEdit>(d, "deviceIdEdit")->setText("126"); },
+                  Msg::ProfibusStationAddressFault},
+        FaultCase{"BytesIn245", [](ParametersDialog &d) { widget<QLineEdit>(d, "inputBytesEdit")->setText("245"); },
+                  Msg::ProfibusInputBytesFault},
+        FaultCase{"BytesOut245", [](ParametersDialog &d) { widget<QLineEdit>(d, "outputBytesEdit")->setText("245"); },
+                  Msg::ProfibusOutputBytesFault},
+        FaultCase{"TwoFields",
+                  [](ParametersDialog &d) {
+                      widget<QLineEdit>(d, "outputBytesEdit")->setText("999");
+                      widget<QLineEdit>(d, "subnetMaskEdit4")->setText("999");
+                  },
+                  Msg::ManagerMaskByte4Fault}),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
 {
     open();
-    dialog->m_managerAddressEdit1->setText("010");
-    dialog->m_gatewayEdit1->setText("ab");
-    dialog->m_gatewayEdit4->setText("");
-    dialog->m_stationNameEdit->setText("");
-    dialog->m_outputBytesEdit->setText("0");
+    widget<QLineEdit>(*dialog, "managerAddressEdit1")->setText("010");
+    widget<QLineEdit>(*dialog, "gatewayEdit1")->setText("ab");
+    widget<QLineEdit>(*dialog, "gatewayEdit4")->setText("");
+    widget<QLineEdit>(*dialog, "stationNameEdit")->setText("");
+    widget<QLineEdit>(*dialog, "outputBytesEdit")->setText("0");
     dialog->confirm();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
@@ -366,9 +381,9 @@ TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
     EXPECT_TRUE(savedFile().startsWith("<Par_Gen><SNMP_Manager_IP1>010</SNMP_Manager_IP1>"));
 
     open();
-    dialog->m_gatewayCheck->setChecked(true);
-    dialog->m_gatewayEdit1->setText("10");
-    dialog->m_gatewayEdit4->setText("254");
+    widget<QCheckBox>(*dialog, "gatewayCheck")->setChecked(true);
+    widget<QLineEdit>(*dialog, "gatewayEdit1")->setText("10");
+    widget<QLineEdit>(*dialog, "gatewayEdit4")->setText("254");
     dialog->confirm();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Manager_EN_GAT"), QString("1"));
@@ -382,10 +397,10 @@ TEST_F(ParametersDialogTest, OkWarnsOfRulesLeftPastTheEndWithoutBlockingTheSave)
                              {editorRow({{"Position", "4"}, {"Number_Bytes", "8"}}),
                               editorRow({{"OID", "1.3.6.1.2.1.1.6.0"}, {"Mode", "Set"}, {"Number_Bytes", "8"}})});
     open();
-    dialog->m_outputBytesEdit->selectAll();
-    QTest::keyClicks(dialog->m_outputBytesEdit, QStringLiteral("10"));
+    widget<QLineEdit>(*dialog, "outputBytesEdit")->selectAll();
+    QTest::keyClicks(widget<QLineEdit>(*dialog, "outputBytesEdit"), QStringLiteral("10"));
     prompts.expect(Kind::Error);
-    QTest::mouseClick(dialog->m_okButton, Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(*dialog, "okButton"), Qt::LeftButton);
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("PROFIBUS_Slave_NB_OUT"), QString("10"));
@@ -397,9 +412,9 @@ TEST_F(ParametersDialogTest, OkWarnsOfRulesLeftPastTheEndWithoutBlockingTheSave)
     // Counts that leave every rule inside say nothing.
     prompts.clear();
     open();
-    dialog->m_outputBytesEdit->selectAll();
-    QTest::keyClicks(dialog->m_outputBytesEdit, QStringLiteral("12"));
-    QTest::mouseClick(dialog->m_okButton, Qt::LeftButton);
+    widget<QLineEdit>(*dialog, "outputBytesEdit")->selectAll();
+    QTest::keyClicks(widget<QLineEdit>(*dialog, "outputBytesEdit"), QStringLiteral("12"));
+    QTest::mouseClick(widget<PictureButton>(*dialog, "okButton"), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(prompts.shown().empty());
 }
@@ -409,7 +424,7 @@ TEST_F(ParametersDialogTest, AStationNameLongerThanTheTypingLimitIsShownAndSaved
     writeFileBytes(state.parGenPath(),
                    "<Par_Gen><SNMP_Name_of_Station>station-name-of-20ch</SNMP_Name_of_Station></Par_Gen>");
     open();
-    EXPECT_EQ(dialog->m_stationNameEdit->text(), "station-name-of-20ch");
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->text(), "station-name-of-20ch");
     dialog->confirm();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Name_of_Station"), QString("station-name-of-20ch"));
@@ -417,18 +432,19 @@ TEST_F(ParametersDialogTest, AStationNameLongerThanTheTypingLimitIsShownAndSaved
     // A name within the limit brings the typing limit of 15 back.
     writeFileBytes(state.parGenPath(), "<Par_Gen/>");
     open();
-    EXPECT_EQ(dialog->m_stationNameEdit->maxLength(), 15);
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->maxLength(), 15);
 }
 
 TEST_F(ParametersDialogTest, ControlCharactersInTheStationNameStillGiveAReadableFile)
 {
     open();
-    dialog->m_stationNameEdit->setText(QStringLiteral("st\x01"
-                                                      "at\x1bion"));
+    widget<QLineEdit>(*dialog, "stationNameEdit")
+        ->setText(QStringLiteral("st\x01"
+                                 "at\x1bion"));
     dialog->confirm();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     open();
-    EXPECT_EQ(dialog->m_stationNameEdit->text(), "station");
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->text(), "station");
 }
 
 TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
@@ -441,8 +457,8 @@ TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
 
     // Typing and then restoring the text still counts as a change.
     open();
-    dialog->m_inputBytesEdit->setText("12");
-    dialog->m_inputBytesEdit->setText("244");
+    widget<QLineEdit>(*dialog, "inputBytesEdit")->setText("12");
+    widget<QLineEdit>(*dialog, "inputBytesEdit")->setText("244");
     EXPECT_TRUE(dialog->m_changed);
     prompts.expectQuestion(false);
     dialog->cancel();
@@ -459,12 +475,12 @@ TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
 TEST_F(ParametersDialogTest, EveryKindOfEditCountsAsAChange)
 {
     const std::vector<std::pair<const char *, std::function<void(ParametersDialog &)>>> edits = {
-        {"address byte", [](ParametersDialog &d) { d.m_managerAddressEdit3->setText("1"); }},
-        {"gateway byte", [](ParametersDialog &d) { d.m_gatewayEdit2->setText("1"); }},
-        {"gateway switch", [](ParametersDialog &d) { d.m_gatewayCheck->click(); }},
-        {"station name", [](ParametersDialog &d) { d.m_stationNameEdit->setText("x"); }},
-        {"station address", [](ParametersDialog &d) { d.m_deviceIdEdit->setText("1"); }},
-        {"bytes out", [](ParametersDialog &d) { d.m_outputBytesEdit->setText("1"); }},
+        {"address byte", [](ParametersDialog &d) { widget<QLineEdit>(d, "managerAddressEdit3")->setText("1"); }},
+        {"gateway byte", [](ParametersDialog &d) { widget<QLineEdit>(d, "gatewayEdit2")->setText("1"); }},
+        {"gateway switch", [](ParametersDialog &d) { widget<QCheckBox>(d, "gatewayCheck")->click(); }},
+        {"station name", [](ParametersDialog &d) { widget<QLineEdit>(d, "stationNameEdit")->setText("x"); }},
+        {"station address", [](ParametersDialog &d) { widget<QLineEdit>(d, "deviceIdEdit")->setText("1"); }},
+        {"bytes out", [](ParametersDialog &d) { widget<QLineEdit>(d, "outputBytesEdit")->setText("1"); }},
     };
     for (const auto &[name, edit] : edits) {
         open();
@@ -478,7 +494,7 @@ TEST_F(ParametersDialogTest, EveryKindOfEditCountsAsAChange)
 TEST_F(ParametersDialogTest, EscapeAsksLikeCancelButTheTitleBarDoesNot)
 {
     open();
-    dialog->m_managerAddressEdit1->setText("1");
+    widget<QLineEdit>(*dialog, "managerAddressEdit1")->setText("1");
     prompts.expectQuestion(false);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog.get(), &escape);
@@ -503,26 +519,26 @@ TEST_F(ParametersDialogTest, DotMovesAlongTheAddressBytes)
         EXPECT_EQ(dialog->focusWidget(), chain[i + 1]) << "from byte edit " << i;
         EXPECT_EQ(chain[i]->text(), before) << "the dot is dropped";
     }
-    EXPECT_EQ(chain[3], dialog->m_managerAddressEdit4);
-    EXPECT_EQ(chain[4], dialog->m_subnetMaskEdit1);
+    EXPECT_EQ(chain[3], widget<QLineEdit>(*dialog, "managerAddressEdit4"));
+    EXPECT_EQ(chain[4], widget<QLineEdit>(*dialog, "subnetMaskEdit1"));
 
     // The last one keeps the focus and drops the dot.
-    dialog->m_gatewayEdit4->setFocus();
-    typeKey(dialog->m_gatewayEdit4, ".");
-    EXPECT_EQ(dialog->focusWidget(), dialog->m_gatewayEdit4);
-    EXPECT_EQ(dialog->m_gatewayEdit4->text(), "1");
+    widget<QLineEdit>(*dialog, "gatewayEdit4")->setFocus();
+    typeKey(widget<QLineEdit>(*dialog, "gatewayEdit4"), ".");
+    EXPECT_EQ(dialog->focusWidget(), widget<QLineEdit>(*dialog, "gatewayEdit4"));
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "gatewayEdit4")->text(), "1");
 
     // Other characters pass, digits or not; elsewhere a dot is a character like any other.
-    dialog->m_managerAddressEdit1->setFocus();
-    dialog->m_managerAddressEdit1->setText("");
-    typeKey(dialog->m_managerAddressEdit1, "1");
-    typeKey(dialog->m_managerAddressEdit1, "x");
-    EXPECT_EQ(dialog->m_managerAddressEdit1->text(), "1x");
-    dialog->m_stationNameEdit->setFocus();
-    dialog->m_stationNameEdit->setText("a");
-    typeKey(dialog->m_stationNameEdit, ".");
-    EXPECT_EQ(dialog->m_stationNameEdit->text(), "a.");
-    EXPECT_EQ(dialog->focusWidget(), dialog->m_stationNameEdit);
+    widget<QLineEdit>(*dialog, "managerAddressEdit1")->setFocus();
+    widget<QLineEdit>(*dialog, "managerAddressEdit1")->setText("");
+    typeKey(widget<QLineEdit>(*dialog, "managerAddressEdit1"), "1");
+    typeKey(widget<QLineEdit>(*dialog, "managerAddressEdit1"), "x");
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "managerAddressEdit1")->text(), "1x");
+    widget<QLineEdit>(*dialog, "stationNameEdit")->setFocus();
+    widget<QLineEdit>(*dialog, "stationNameEdit")->setText("a");
+    typeKey(widget<QLineEdit>(*dialog, "stationNameEdit"), ".");
+    EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->text(), "a.");
+    EXPECT_EQ(dialog->focusWidget(), widget<QLineEdit>(*dialog, "stationNameEdit"));
 }
 
 // A save that fails leaves the dialog open with every text the user typed, and says which file
@@ -530,7 +546,7 @@ TEST_F(ParametersDialogTest, DotMovesAlongTheAddressBytes)
 TEST_F(ParametersDialogTest, FailedSaveKeepsTheDialogOpen)
 {
     open();
-    dialog->m_managerAddressEdit4->setText("77");
+    widget<QLineEdit>(*dialog, "managerAddressEdit4")->setText("77");
     const ParGenFields typed = dialog->fields();
     ASSERT_TRUE(QDir(state.activeConfigurationFolder()).removeRecursively());
 
@@ -571,14 +587,14 @@ TEST_F(ParametersDialogTest, ExecOpensWithTheFocusOnTheFirstByteAndOkCloses)
     QTimer::singleShot(0, dialog.get(), [&] {
         wasVisible = dialog->isVisible();
         focus = dialog->focusWidget();
-        dialog->m_managerAddressEdit4->setText("20");
+        widget<QLineEdit>(*dialog, "managerAddressEdit4")->setText("20");
         dialog->confirm();
         if (dialog->isVisible())
             dialog->done(-1);
     });
     EXPECT_EQ(dialog->exec(), QDialog::Accepted);
     EXPECT_TRUE(wasVisible);
-    EXPECT_EQ(focus, dialog->m_managerAddressEdit1);
+    EXPECT_EQ(focus, widget<QLineEdit>(*dialog, "managerAddressEdit1"));
     EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Manager_IP4"), QString("20"));
 }
 
@@ -613,7 +629,7 @@ TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
         windows.parametersDialog().done(-1);
     });
     prompts.expect(Kind::Failure);
-    windows.main().buttonClicked(windows.main().m_parametersButton);
+    windows.main().buttonClicked(widget<PictureButton>(windows.main(), "parametersButton"));
     EXPECT_FALSE(shown);
     ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
     EXPECT_TRUE(prompts.texts(Kind::Failure)[0].contains(QDir::toNativeSeparators(state.parGenPath())));

@@ -13,6 +13,7 @@
 #include "support/HttpDoubles.h"
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
+#include "support/WidgetLookup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,11 +62,11 @@ protected:
     }
     QPoint cellCentre(int row, int column)
     {
-        return dialog->m_grid->visualRect(dialog->model().indexOf(row, column)).center();
+        return widget<GridView>(*dialog, "grid")->visualRect(dialog->model().indexOf(row, column)).center();
     }
     void selectRows(int first, int last)
     {
-        QWidget *viewport = dialog->m_grid->viewport();
+        QWidget *viewport = widget<GridView>(*dialog, "grid")->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, cellCentre(first, Oid));
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, cellCentre(last, Oid));
     }
@@ -106,7 +107,7 @@ TEST_F(RuleProbeCommandTest, F5TestsTheSelectedRowsAndShowsEachVerdict)
     probe.answers[3] = wide;
 
     selectRows(1, 3);
-    QTest::keyClick(dialog->m_grid->viewport(), Qt::Key_F5);
+    QTest::keyClick(widget<GridView>(*dialog, "grid")->viewport(), Qt::Key_F5);
     ProbeWindow *window = finishedWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(probe.askedRows(), (QVector<int>{1, 2, 3}));
@@ -151,7 +152,7 @@ TEST_F(RuleProbeCommandTest, ASetGoesOutOnlyAfterAQuestionNamingAgentOidAndValue
     probe.setAnswer.value = QStringLiteral("42");
     probe.setAnswer.snmpType = QStringLiteral("INTEGER");
     selectRows(1, 2);
-    QTest::keyClick(dialog->m_grid->viewport(), Qt::Key_F5);
+    QTest::keyClick(widget<GridView>(*dialog, "grid")->viewport(), Qt::Key_F5);
     ProbeWindow *window = finishedWindow();
     ASSERT_NE(window, nullptr);
     auto *results = window->findChild<QTableWidget *>(QStringLiteral("probeResults"));
@@ -190,7 +191,7 @@ TEST_F(RuleProbeCommandTest, ASetGoesOutOnlyAfterAQuestionNamingAgentOidAndValue
 
 TEST_F(RuleProbeCommandTest, AnOidNameTypedIntoTheGridIsKeptAsItsNumberAndShownAsATip)
 {
-    GridView *grid = dialog->m_grid;
+    GridView *grid = widget<GridView>(*dialog, "grid");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(1, Oid));
     QTest::keyClick(grid->viewport(), Qt::Key_F2);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());

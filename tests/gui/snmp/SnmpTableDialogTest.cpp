@@ -17,6 +17,7 @@
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,8 +76,8 @@ protected:
     }
     QComboBox *openCombo(int row, int column)
     {
-        dialog->m_grid->openPersistentEditor(index(row, column));
-        return qobject_cast<QComboBox *>(dialog->m_grid->indexWidget(index(row, column)));
+        widget<GridView>(*dialog, "grid")->openPersistentEditor(index(row, column));
+        return qobject_cast<QComboBox *>(widget<GridView>(*dialog, "grid")->indexWidget(index(row, column)));
     }
     QStringList items(const QComboBox *combo)
     {
@@ -109,7 +110,7 @@ TEST_F(SnmpTableDialogTest, OpensWithoutADocumentOnNumberedTickedRowsAndSavesAnE
     EXPECT_FALSE(index(1, Enable).data(Qt::DisplayRole).isValid());
     EXPECT_EQ(index(1, OnTimer).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     EXPECT_FALSE(index(1, Mode).data(Qt::CheckStateRole).isValid());
-    EXPECT_TRUE(dialog->m_grid->isColumnHidden(OnCommand));
+    EXPECT_TRUE(widget<GridView>(*dialog, "grid")->isColumnHidden(OnCommand));
     EXPECT_EQ(dialog->m_rowCopied, false);
 
     dialog->confirm();
@@ -127,7 +128,7 @@ TEST_F(SnmpTableDialogTest, ShowsTheColumnsWithTheirHeadersWidthsAndHintsOfTheVi
     const int hints[Count] = {0, 208, 209, 210, 211, 212, 213, 214, 215, 0, 217, 218, 219, 220, 270, 221};
     for (int column = 0; column < Count; ++column) {
         if (column != OnCommand) {
-            EXPECT_EQ(dialog->m_grid->columnWidth(column), widths[column]) << column;
+            EXPECT_EQ(widget<GridView>(*dialog, "grid")->columnWidth(column), widths[column]) << column;
         }
         EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), state.text(headers[column]));
         const QString hint = hints[column] ? state.text(hints[column]) : QString();
@@ -139,9 +140,9 @@ TEST_F(SnmpTableDialogTest, ShowsTheColumnsWithTheirHeadersWidthsAndHintsOfTheVi
     EXPECT_EQ(dialog->width(), 1140);
     EXPECT_EQ(dialog->height(), 337);
     EXPECT_EQ(dialog->windowTitle(), state.text(Msg::SnmpTableTitle));
-    EXPECT_EQ(dialog->m_deleteRowButton->text(), state.text(Msg::DeleteRow));
-    EXPECT_EQ(dialog->m_pasteRowButton->toolTip(), state.text(Msg::PasteRowHint));
-    EXPECT_EQ(dialog->m_copyRowButton->geometry(), QRect(488, 6, 110, 28));
+    EXPECT_EQ(widget<PictureButton>(*dialog, "deleteRowButton")->text(), state.text(Msg::DeleteRow));
+    EXPECT_EQ(widget<PictureButton>(*dialog, "pasteRowButton")->toolTip(), state.text(Msg::PasteRowHint));
+    EXPECT_EQ(widget<PictureButton>(*dialog, "copyRowButton")->geometry(), QRect(488, 6, 110, 28));
 }
 
 TEST_F(SnmpTableDialogTest, LoadsEveryColumnWithTheHiddenOneAndSavesItBack)
@@ -176,7 +177,7 @@ TEST_F(SnmpTableDialogTest, HandEditedEnableShowsAsTheImageReadsIt)
         EXPECT_EQ(index(row, Enable).data(Qt::CheckStateRole).value<Qt::CheckState>(), expected[row - 1]) << row;
 
     prompts.expect(Kind::Error);
-    dialog->m_okButton->click();
+    widget<PictureButton>(*dialog, "okButton")->click();
     ASSERT_EQ(prompts.texts(Kind::Error).size(), 1);
     EXPECT_TRUE(prompts.texts(Kind::Error).first().startsWith(QStringLiteral("Error row 1")))
         << prompts.texts(Kind::Error).first().toStdString();
@@ -194,10 +195,10 @@ TEST_F(SnmpTableDialogTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
     ASSERT_TRUE(model.setData(index(1, OnTimer), QVariant::fromValue(Qt::Checked), Qt::CheckStateRole));
     EXPECT_EQ(cell(1, OnTimer), QStringLiteral("Y"));
     // The space bar toggles the box through the view and its delegate.
-    dialog->m_grid->setCurrentIndex(index(2, OnChange));
-    pressKey(dialog->m_grid, Qt::Key_Space);
+    widget<GridView>(*dialog, "grid")->setCurrentIndex(index(2, OnChange));
+    pressKey(widget<GridView>(*dialog, "grid"), Qt::Key_Space);
     EXPECT_EQ(cell(2, OnChange), QStringLiteral("Y"));
-    pressKey(dialog->m_grid, Qt::Key_Space);
+    pressKey(widget<GridView>(*dialog, "grid"), Qt::Key_Space);
     EXPECT_EQ(cell(2, OnChange), QStringLiteral("N"));
 
     const struct
@@ -218,11 +219,12 @@ TEST_F(SnmpTableDialogTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
         EXPECT_EQ(combo->isEditable(), c.editable) << c.column;
         EXPECT_EQ(items(combo), c.choices) << c.column;
     }
-    EXPECT_EQ(qobject_cast<QComboBox *>(dialog->m_grid->indexWidget(index(2, Mode)))->currentIndex(), -1);
+    EXPECT_EQ(qobject_cast<QComboBox *>(widget<GridView>(*dialog, "grid")->indexWidget(index(2, Mode)))->currentIndex(),
+              -1);
 
     // Keys only move the choice shown; a pick with the mouse from the open list is committed at once.
     dialog->show();
-    QComboBox *mode = qobject_cast<QComboBox *>(dialog->m_grid->indexWidget(index(2, Mode)));
+    QComboBox *mode = qobject_cast<QComboBox *>(widget<GridView>(*dialog, "grid")->indexWidget(index(2, Mode)));
     QTest::keyClick(mode, Qt::Key_Down);
     EXPECT_EQ(mode->currentIndex(), 0);
     EXPECT_EQ(cell(2, Mode), QString());
@@ -237,16 +239,17 @@ TEST_F(SnmpTableDialogTest, CheckBoxesStoreYAndNAndDropDownsOfferTheirChoices)
     QApplication::processEvents();
     EXPECT_EQ(cell(2, Mode), QStringLiteral("Trap"));
     // The community list also takes typed text.
-    QComboBox *community = qobject_cast<QComboBox *>(dialog->m_grid->indexWidget(index(2, Community)));
+    QComboBox *community =
+        qobject_cast<QComboBox *>(widget<GridView>(*dialog, "grid")->indexWidget(index(2, Community)));
     community->setEditText(QStringLiteral("plant7"));
-    dialog->m_grid->itemDelegate()->setModelData(community, &model, index(2, Community));
+    widget<GridView>(*dialog, "grid")->itemDelegate()->setModelData(community, &model, index(2, Community));
     EXPECT_EQ(cell(2, Community), QStringLiteral("plant7"));
 
     // A fixed list never writes a text of its own over one that is none of its choices.
     setCell(3, Type, QStringLiteral("Float"));
     QComboBox *type = openCombo(3, Type);
     EXPECT_EQ(type->currentIndex(), -1);
-    dialog->m_grid->itemDelegate()->setModelData(type, &model, index(3, Type));
+    widget<GridView>(*dialog, "grid")->itemDelegate()->setModelData(type, &model, index(3, Type));
     EXPECT_EQ(cell(3, Type), QStringLiteral("Float"));
     dialog->hide();
 }
@@ -265,7 +268,7 @@ TEST_F(SnmpTableDialogTest, PositionChoicesFollowTheByteCountsAtEachOpening)
     for (int i = 0; i < 20; ++i)
         expected.append(QString::number(i));
     EXPECT_EQ(items(position), expected);
-    dialog->m_grid->closePersistentEditor(index(1, Position));
+    widget<GridView>(*dialog, "grid")->closePersistentEditor(index(1, Position));
 
     // A Set rule at 15 lies beyond the 10 bytes it takes from the master.
     setValidRule(1);
@@ -289,7 +292,7 @@ TEST_F(SnmpTableDialogTest, PasteNeedsACopyMadeSinceThisOpening)
 {
     ASSERT_TRUE(dialog->prepareToShow());
     setValidRule(1);
-    dialog->m_grid->setCurrentIndex(index(1, IpAddress));
+    widget<GridView>(*dialog, "grid")->setCurrentIndex(index(1, IpAddress));
     dialog->copyCurrentRow();
     EXPECT_TRUE(dialog->m_rowCopied);
     EXPECT_EQ(state.rowClipboard.size(), 15);
@@ -297,16 +300,16 @@ TEST_F(SnmpTableDialogTest, PasteNeedsACopyMadeSinceThisOpening)
     // The clipboard survives the reopening, the right to paste it does not.
     ASSERT_TRUE(dialog->prepareToShow());
     EXPECT_EQ(state.rowClipboard.size(), 15);
-    dialog->m_grid->setCurrentIndex(index(2, Oid));
+    widget<GridView>(*dialog, "grid")->setCurrentIndex(index(2, Oid));
     prompts.expect(Kind::Error);
     dialog->pasteAtCurrentRow();
     EXPECT_EQ(prompts.texts(), QStringList{state.text(Msg::CopyValidRowBeforePaste)});
     EXPECT_EQ(cell(2, IpAddress), QString());
 
     setValidRule(3);
-    dialog->m_grid->setCurrentIndex(index(3, Mnemonic));
+    widget<GridView>(*dialog, "grid")->setCurrentIndex(index(3, Mnemonic));
     dialog->copyCurrentRow();
-    dialog->m_grid->setCurrentIndex(index(2, Oid));
+    widget<GridView>(*dialog, "grid")->setCurrentIndex(index(2, Oid));
     dialog->pasteAtCurrentRow();
     EXPECT_EQ(cell(2, Oid), QStringLiteral("1.3.6.1.2.1.1.5.0"));
     EXPECT_EQ(index(2, IpAddress).data().toString(), QStringLiteral("10.0.0.1"));
@@ -317,7 +320,7 @@ TEST_F(SnmpTableDialogTest, DeleteAsksWithTheRowNumberAndInsertDoesNot)
     ASSERT_TRUE(dialog->prepareToShow());
     setCell(2, Mnemonic, QStringLiteral("two"));
     setCell(3, Mnemonic, QStringLiteral("three"));
-    dialog->m_grid->setCurrentIndex(index(2, Mnemonic));
+    widget<GridView>(*dialog, "grid")->setCurrentIndex(index(2, Mnemonic));
 
     prompts.expectQuestion(false);
     dialog->deleteCurrentRow();
@@ -339,7 +342,7 @@ TEST_F(SnmpTableDialogTest, DeleteAsksWithTheRowNumberAndInsertDoesNot)
 TEST_F(SnmpTableDialogTest, EnterJumpsToTheNextVisibleCellOnlyWithTheSettingOn)
 {
     ASSERT_TRUE(dialog->prepareToShow());
-    GridView *grid = dialog->m_grid;
+    GridView *grid = widget<GridView>(*dialog, "grid");
     grid->setCurrentIndex(index(5, OnChange));
 
     state.settings.jumpFieldTables = false;
@@ -371,7 +374,7 @@ TEST_F(SnmpTableDialogTest, EnterInACellEditorCommitsAndThenJumpsOnce)
 {
     ASSERT_TRUE(dialog->prepareToShow());
     dialog->show();
-    GridView *grid = dialog->m_grid;
+    GridView *grid = widget<GridView>(*dialog, "grid");
     const struct
     {
         int column;
@@ -414,38 +417,40 @@ TEST_F(SnmpTableDialogTest, DoubleClickOnAHeaderFitsTheColumnOnlyWithTheSettingO
     ASSERT_TRUE(dialog->prepareToShow());
     const QString longText = QStringLiteral("A rather long description of this SNMP rule");
     setCell(9, Mnemonic, longText);
-    const int before = dialog->m_grid->columnWidth(Mnemonic);
+    const int before = widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic);
 
     state.settings.autoSizeOnDoubleClick = false;
     dialog->handleCellDoubleClick(0, Mnemonic);
-    EXPECT_EQ(dialog->m_grid->columnWidth(Mnemonic), before);
+    EXPECT_EQ(widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic), before);
 
     state.settings.autoSizeOnDoubleClick = true;
     dialog->handleCellDoubleClick(9, Mnemonic);
-    EXPECT_EQ(dialog->m_grid->columnWidth(Mnemonic), before);
-    emit dialog->m_grid->horizontalHeader()->sectionDoubleClicked(Mnemonic);
-    const int fitted = dialog->m_grid->columnWidth(Mnemonic);
+    EXPECT_EQ(widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic), before);
+    emit widget<GridView>(*dialog, "grid")->horizontalHeader()->sectionDoubleClicked(Mnemonic);
+    const int fitted = widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic);
     EXPECT_GT(fitted, before);
     // The text shows whole in the room the style leaves it inside the cell's margins.
     QStyleOptionViewItem option;
-    option.initFrom(dialog->m_grid->viewport());
-    option.widget = dialog->m_grid;
-    option.font = dialog->m_grid->font();
+    option.initFrom(widget<GridView>(*dialog, "grid")->viewport());
+    option.widget = widget<GridView>(*dialog, "grid");
+    option.font = widget<GridView>(*dialog, "grid")->font();
     option.rect = QRect(0, 0, fitted - 1, 22);
     option.text = longText;
     option.features = QStyleOptionViewItem::HasDisplay;
     const QRect textRoom =
-        dialog->m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, dialog->m_grid);
+        widget<GridView>(*dialog, "grid")
+            ->style()
+            ->subElementRect(QStyle::SE_ItemViewItemText, &option, widget<GridView>(*dialog, "grid"));
     EXPECT_GE(textRoom.width(), QFontMetrics(option.font).horizontalAdvance(longText));
 
     // A double-click on the border between two headers is one on the header row as well.
-    dialog->m_grid->setColumnWidth(Mnemonic, before);
+    widget<GridView>(*dialog, "grid")->setColumnWidth(Mnemonic, before);
     state.settings.autoSizeOnDoubleClick = false;
-    emit dialog->m_grid->horizontalHeader()->sectionHandleDoubleClicked(Mnemonic);
-    EXPECT_EQ(dialog->m_grid->columnWidth(Mnemonic), before);
+    emit widget<GridView>(*dialog, "grid")->horizontalHeader()->sectionHandleDoubleClicked(Mnemonic);
+    EXPECT_EQ(widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic), before);
     state.settings.autoSizeOnDoubleClick = true;
-    emit dialog->m_grid->horizontalHeader()->sectionHandleDoubleClicked(Mnemonic);
-    EXPECT_EQ(dialog->m_grid->columnWidth(Mnemonic), fitted);
+    emit widget<GridView>(*dialog, "grid")->horizontalHeader()->sectionHandleDoubleClicked(Mnemonic);
+    EXPECT_EQ(widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic), fitted);
 }
 
 TEST_F(SnmpTableDialogTest, OkWithAFailingRowShowsOneErrorSavesNothingAndStaysOpen)
@@ -553,7 +558,7 @@ TEST_F(SnmpTableDialogTest, CancelClosesAtOnceWithoutSaving)
     ASSERT_TRUE(dialog->prepareToShow());
     dialog->show();
     setValidRule(1);
-    dialog->m_cancelButton->click();
+    widget<PictureButton>(*dialog, "cancelButton")->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(state.snmpManagerPath()));
@@ -582,7 +587,7 @@ TEST(SnmpManagerAccessFromMainWindowTest, TheSnmpManagerButtonOpensTheEditorOnTh
         loaded = editor.table().cell(1, IpAddress);
         editor.reject();
     });
-    windows.main().buttonClicked(windows.main().m_snmpTableButton);
+    windows.main().buttonClicked(widget<PictureButton>(windows.main(), "snmpTableButton"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(loaded, QStringLiteral("10.9.8.7"));
     EXPECT_FALSE(editor.isVisible());

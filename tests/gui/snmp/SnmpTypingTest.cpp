@@ -13,6 +13,7 @@
 #include "support/RecordingProgramRunner.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -152,14 +153,14 @@ protected:
     {
         ASSERT_TRUE(dialog->prepareToShow());
         ASSERT_TRUE(showActive(*dialog));
-        GridView *grid = dialog->m_grid;
+        GridView *grid = widget<GridView>(*dialog, "grid");
         grid->setFocus();
         grid->setCurrentIndex(dialog->model().indexOf(1, column));
         ASSERT_EQ(QApplication::focusWidget(), grid);
     }
     void clickOk()
     {
-        QTest::mouseClick(dialog->m_okButton, Qt::LeftButton);
+        QTest::mouseClick(widget<PictureButton>(*dialog, "okButton"), Qt::LeftButton);
         QApplication::processEvents();
     }
     SnmpManagerDocument::Row savedRow()
@@ -181,9 +182,9 @@ TEST_P(SnmpTypingTest, SavesWhatWasTyped)
     const bool wholeRule = c.startColumn == IpAddress;
     if (wholeRule) {
         // Row 1 is ticked by the keyboard too, so the checks see the typed rule.
-        dialog->m_grid->setCurrentIndex(dialog->model().indexOf(1, Enable));
+        widget<GridView>(*dialog, "grid")->setCurrentIndex(dialog->model().indexOf(1, Enable));
         typeKeys(QStringLiteral(" "));
-        dialog->m_grid->setCurrentIndex(dialog->model().indexOf(1, c.startColumn));
+        widget<GridView>(*dialog, "grid")->setCurrentIndex(dialog->model().indexOf(1, c.startColumn));
     }
     typeKeys(QString::fromUtf8(c.keys));
     ASSERT_TRUE(dialog->isVisible()) << "no key closed the editor";

@@ -12,6 +12,7 @@
 #include "support/RecordingTool.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,13 +58,16 @@ protected:
 
     void typeAddress(const QString &a, const QString &b, const QString &c, const QString &d)
     {
-        dialog->m_addressEdit1->setText(a);
-        dialog->m_addressEdit2->setText(b);
-        dialog->m_addressEdit3->setText(c);
-        dialog->m_addressEdit4->setText(d);
+        widget<QLineEdit>(*dialog, "addressEdit1")->setText(a);
+        widget<QLineEdit>(*dialog, "addressEdit2")->setText(b);
+        widget<QLineEdit>(*dialog, "addressEdit3")->setText(c);
+        widget<QLineEdit>(*dialog, "addressEdit4")->setText(d);
     }
 
-    QColor pingColour() const { return dialog->m_pingResultLabel->palette().color(QPalette::WindowText); }
+    QColor pingColour() const
+    {
+        return widget<QLabel>(*dialog, "pingResultLabel")->palette().color(QPalette::WindowText);
+    }
 
     QTemporaryDir folder;
     ProgramState state{folder.path()};
@@ -78,13 +82,14 @@ protected:
 TEST_F(UpdateDeviceDialogTest, ControlsStandWhereTheyBelongOnBothPages)
 {
     UpdateDeviceDialog &d = createDialog();
-    for (QLineEdit *edit : {d.m_addressEdit1, d.m_addressEdit2, d.m_addressEdit3, d.m_addressEdit4})
+    for (QLineEdit *edit : {widget<QLineEdit>(d, "addressEdit1"), widget<QLineEdit>(d, "addressEdit2"),
+                            widget<QLineEdit>(d, "addressEdit3"), widget<QLineEdit>(d, "addressEdit4")})
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
     d.prepareToShow();
     EXPECT_EQ(d.size(), QSize(350, 233));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Update Firmware from Etherner (UDP)"));
-    EXPECT_EQ(d.m_subtitleLabel->text(), d.windowTitle());
-    EXPECT_EQ(d.m_addressLabel->text(), QStringLiteral("Insert the IP Address of  HD40213"));
+    EXPECT_EQ(widget<QLabel>(d, "subtitleLabel")->text(), d.windowTitle());
+    EXPECT_EQ(widget<QLabel>(d, "addressLabel")->text(), QStringLiteral("Insert the IP Address of  HD40213"));
 
     struct Placed
     {
@@ -93,37 +98,48 @@ TEST_F(UpdateDeviceDialogTest, ControlsStandWhereTheyBelongOnBothPages)
         bool pageOne;
     };
     const Placed placed[] = {
-        {d.m_addressLabel, {16, 75}, true},         {d.m_addressEdit1, {35, 97}, true},
-        {d.m_addressEdit2, {91, 97}, true},         {d.m_addressEdit3, {147, 97}, true},
-        {d.m_addressEdit4, {203, 97}, true},        {d.m_firstDot, {83, 105}, true},
-        {d.m_secondDot, {139, 105}, true},          {d.m_thirdDot, {195, 105}, true},
-        {d.m_pingLabel, {16, 136}, true},           {d.m_pingButton, {35, 155}, true},
-        {d.m_pingResultLabel, {151, 163}, true},    {d.m_cancelButton, {16, 6}, true},
-        {d.m_nextButton, {134, 6}, true},           {d.m_optionsLabel, {16, 75}, false},
-        {d.m_firmwareCheck, {36, 96}, false},       {d.m_readFirmwareCheck, {56, 119}, false},
-        {d.m_configurationCheck, {36, 142}, false}, {d.m_readConfigurationCheck, {56, 165}, false},
-        {d.m_updateButton, {16, 6}, false},
+        {widget<QLabel>(d, "addressLabel"), {16, 75}, true},
+        {widget<QLineEdit>(d, "addressEdit1"), {35, 97}, true},
+        {widget<QLineEdit>(d, "addressEdit2"), {91, 97}, true},
+        {widget<QLineEdit>(d, "addressEdit3"), {147, 97}, true},
+        {widget<QLineEdit>(d, "addressEdit4"), {203, 97}, true},
+        {widget<QLabel>(d, "firstDot"), {83, 105}, true},
+        {widget<QLabel>(d, "secondDot"), {139, 105}, true},
+        {widget<QLabel>(d, "thirdDot"), {195, 105}, true},
+        {widget<QLabel>(d, "pingLabel"), {16, 136}, true},
+        {widget<PictureButton>(d, "pingButton"), {35, 155}, true},
+        {widget<QLabel>(d, "pingResultLabel"), {151, 163}, true},
+        {widget<PictureButton>(d, "cancelButton"), {16, 6}, true},
+        {widget<PictureButton>(d, "nextButton"), {134, 6}, true},
+        {widget<QLabel>(d, "optionsLabel"), {16, 75}, false},
+        {widget<QCheckBox>(d, "firmwareCheck"), {36, 96}, false},
+        {widget<QCheckBox>(d, "readFirmwareCheck"), {56, 119}, false},
+        {widget<QCheckBox>(d, "configurationCheck"), {36, 142}, false},
+        {widget<QCheckBox>(d, "readConfigurationCheck"), {56, 165}, false},
+        {widget<PictureButton>(d, "updateButton"), {16, 6}, false},
     };
     for (const Placed &p : placed) {
         EXPECT_EQ(p.widget->pos(), p.position) << p.widget->metaObject()->className() << " at " << p.position.x();
         EXPECT_EQ(p.widget->isVisibleTo(&d), p.pageOne) << "at " << p.position.x() << "," << p.position.y();
     }
-    for (QWidget *button : {static_cast<QWidget *>(d.m_cancelButton), static_cast<QWidget *>(d.m_nextButton),
-                            static_cast<QWidget *>(d.m_updateButton)})
-        EXPECT_EQ(button->parentWidget(), d.m_buttonBar);
-    EXPECT_EQ(d.m_pingButton->size(), QSize(110, 28));
-    EXPECT_EQ(d.m_updateButton->size(), QSize(228, 28));
-    for (QLineEdit *edit : {d.m_addressEdit1, d.m_addressEdit2, d.m_addressEdit3, d.m_addressEdit4})
+    for (QWidget *button : {static_cast<QWidget *>(widget<PictureButton>(d, "cancelButton")),
+                            static_cast<QWidget *>(widget<PictureButton>(d, "nextButton")),
+                            static_cast<QWidget *>(widget<PictureButton>(d, "updateButton"))})
+        EXPECT_EQ(button->parentWidget(), widget<QWidget>(d, "buttonBar"));
+    EXPECT_EQ(widget<PictureButton>(d, "pingButton")->size(), QSize(110, 28));
+    EXPECT_EQ(widget<PictureButton>(d, "updateButton")->size(), QSize(228, 28));
+    for (QLineEdit *edit : {widget<QLineEdit>(d, "addressEdit1"), widget<QLineEdit>(d, "addressEdit2"),
+                            widget<QLineEdit>(d, "addressEdit3"), widget<QLineEdit>(d, "addressEdit4")})
         EXPECT_EQ(edit->width(), 41);
-    EXPECT_EQ(d.m_addressEdit3->toolTip(),
+    EXPECT_EQ(widget<QLineEdit>(d, "addressEdit3")->toolTip(),
               QStringLiteral("Insert Here the Third Byte of the Actual IP Address of the Device"));
-    EXPECT_EQ(d.m_readConfigurationCheck->text(), QStringLiteral("Read Configuration when finish"));
-    EXPECT_EQ(d.m_readConfigurationCheck->toolTip(),
+    EXPECT_EQ(widget<QCheckBox>(d, "readConfigurationCheck")->text(), QStringLiteral("Read Configuration when finish"));
+    EXPECT_EQ(widget<QCheckBox>(d, "readConfigurationCheck")->toolTip(),
               QStringLiteral("Enable Read Back the Configuration for Check Errors"));
-    EXPECT_EQ(d.m_updateButton->text(), QStringLiteral("Execute update firmware"));
-    EXPECT_EQ(d.m_updateButton->toolTip(), QStringLiteral("Start the Operation of Update"));
-    for (QCheckBox *box :
-         {d.m_firmwareCheck, d.m_readFirmwareCheck, d.m_configurationCheck, d.m_readConfigurationCheck})
+    EXPECT_EQ(widget<PictureButton>(d, "updateButton")->text(), QStringLiteral("Execute update firmware"));
+    EXPECT_EQ(widget<PictureButton>(d, "updateButton")->toolTip(), QStringLiteral("Start the Operation of Update"));
+    for (QCheckBox *box : {widget<QCheckBox>(d, "firmwareCheck"), widget<QCheckBox>(d, "readFirmwareCheck"),
+                           widget<QCheckBox>(d, "configurationCheck"), widget<QCheckBox>(d, "readConfigurationCheck")})
         EXPECT_TRUE(box->isChecked());
 }
 
@@ -148,7 +164,8 @@ TEST_F(UpdateDeviceDialogTest, ShowingFillsTheEditsFromAValidRememberedAddressOn
     for (const Case &c : cases) {
         state.settings.deviceIpAddress = QString::fromUtf8(c.remembered);
         d.prepareToShow();
-        const QLineEdit *const edits[] = {d.m_addressEdit1, d.m_addressEdit2, d.m_addressEdit3, d.m_addressEdit4};
+        const QLineEdit *const edits[] = {widget<QLineEdit>(d, "addressEdit1"), widget<QLineEdit>(d, "addressEdit2"),
+                                          widget<QLineEdit>(d, "addressEdit3"), widget<QLineEdit>(d, "addressEdit4")};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(edits[i]->text(), QString::fromUtf8(c.parts[i])) << '"' << c.remembered << "\" part " << i + 1;
         EXPECT_EQ(state.settings.deviceIpAddress, QString::fromUtf8(c.remembered)) << "showing stores nothing";
@@ -166,21 +183,21 @@ TEST_F(UpdateDeviceDialogTest, DotMovesToTheNextEditAndIsNeverTyped)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(edit, &press);
     };
-    d.m_addressEdit2->setFocus();
-    type(d.m_addressEdit2, Qt::Key_1, QStringLiteral("1"));
-    type(d.m_addressEdit2, Qt::Key_Period, QStringLiteral("."));
-    EXPECT_EQ(d.m_addressEdit2->text(), QStringLiteral("1"));
-    EXPECT_EQ(d.focusWidget(), d.m_addressEdit3);
+    widget<QLineEdit>(d, "addressEdit2")->setFocus();
+    type(widget<QLineEdit>(d, "addressEdit2"), Qt::Key_1, QStringLiteral("1"));
+    type(widget<QLineEdit>(d, "addressEdit2"), Qt::Key_Period, QStringLiteral("."));
+    EXPECT_EQ(widget<QLineEdit>(d, "addressEdit2")->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.focusWidget(), widget<QLineEdit>(d, "addressEdit3"));
 
-    d.m_addressEdit4->setFocus();
-    type(d.m_addressEdit4, Qt::Key_Period, QStringLiteral("."));
-    EXPECT_EQ(d.m_addressEdit4->text(), QString());
-    EXPECT_EQ(d.focusWidget(), d.m_addressEdit4);
+    widget<QLineEdit>(d, "addressEdit4")->setFocus();
+    type(widget<QLineEdit>(d, "addressEdit4"), Qt::Key_Period, QStringLiteral("."));
+    EXPECT_EQ(widget<QLineEdit>(d, "addressEdit4")->text(), QString());
+    EXPECT_EQ(d.focusWidget(), widget<QLineEdit>(d, "addressEdit4"));
 
     // Every other key is the edit's own, blanks and letters included.
-    type(d.m_addressEdit4, Qt::Key_Space, QStringLiteral(" "));
-    type(d.m_addressEdit4, Qt::Key_A, QStringLiteral("a"));
-    EXPECT_EQ(d.m_addressEdit4->text(), QStringLiteral(" a"));
+    type(widget<QLineEdit>(d, "addressEdit4"), Qt::Key_Space, QStringLiteral(" "));
+    type(widget<QLineEdit>(d, "addressEdit4"), Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(widget<QLineEdit>(d, "addressEdit4")->text(), QStringLiteral(" a"));
     d.hide();
 }
 
@@ -197,18 +214,18 @@ TEST_F(UpdateDeviceDialogTest, AnsweringDeviceIsFoundAndNextStoresTheAddressAsTy
         EXPECT_EQ(request.payload, QByteArray("010.1.2.3"));
     }
     EXPECT_TRUE(d.m_pingSucceeded);
-    EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Found!"));
+    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Found!"));
     EXPECT_EQ(pingColour(), Green);
 
     // Editing after a successful ping keeps the device found; Next takes the edited text.
-    d.m_addressEdit4->setText(QStringLiteral(" 4"));
+    widget<QLineEdit>(d, "addressEdit4")->setText(QStringLiteral(" 4"));
     d.showOptionsPage();
     EXPECT_TRUE(d.onPageTwo());
     EXPECT_EQ(state.settings.deviceIpAddress, QStringLiteral("010.1.2. 4"));
-    EXPECT_FALSE(d.m_cancelButton->isVisibleTo(&d));
-    EXPECT_TRUE(d.m_updateButton->isVisibleTo(&d));
-    EXPECT_TRUE(d.m_readConfigurationCheck->isVisibleTo(&d));
-    EXPECT_FALSE(d.m_addressEdit1->isVisibleTo(&d));
+    EXPECT_FALSE(widget<PictureButton>(d, "cancelButton")->isVisibleTo(&d));
+    EXPECT_TRUE(widget<PictureButton>(d, "updateButton")->isVisibleTo(&d));
+    EXPECT_TRUE(widget<QCheckBox>(d, "readConfigurationCheck")->isVisibleTo(&d));
+    EXPECT_FALSE(widget<QLineEdit>(d, "addressEdit1")->isVisibleTo(&d));
 }
 
 TEST_F(UpdateDeviceDialogTest, TheRunEndsOnTheLastRequestsOutcome)
@@ -235,10 +252,10 @@ TEST_F(UpdateDeviceDialogTest, TheRunEndsOnTheLastRequestsOutcome)
         d.pingDevice();
         EXPECT_EQ(d.m_pingSucceeded, c.found);
         if (c.found) {
-            EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Found!"));
+            EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Found!"));
             EXPECT_EQ(pingColour(), Green);
         } else {
-            EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Not Found!"));
+            EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Not Found!"));
             EXPECT_EQ(pingColour(), Red);
             EXPECT_GT(clock.elapsed(), 300) << "a device not found is given the whole run";
             prompts.expect(Kind::Error);
@@ -259,7 +276,7 @@ TEST_F(UpdateDeviceDialogTest, AFailingEchoShowsTheErrorStateAndClearsAnEarlierF
     echo.setBehaviour(FakeEchoClient::Behaviour::Failing);
     d.pingDevice();
     EXPECT_FALSE(d.m_pingSucceeded);
-    EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Error!!! Check the Ip Address"));
+    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Error!!! Check the Ip Address"));
     EXPECT_EQ(pingColour(), Red);
     prompts.expect(Kind::Error);
     d.showOptionsPage();
@@ -272,8 +289,8 @@ TEST_F(UpdateDeviceDialogTest, PressesDuringARunAreHandledWhileItWaits)
     d.prepareToShow();
     // Both arrive while the run waits for its first reply: the second Ping press is part of the
     // run already going on; Next finds no device yet.
-    QTimer::singleShot(0, d.m_pingButton, &QToolButton::click);
-    QTimer::singleShot(0, d.m_nextButton, &QToolButton::click);
+    QTimer::singleShot(0, widget<PictureButton>(d, "pingButton"), &QToolButton::click);
+    QTimer::singleShot(0, widget<PictureButton>(d, "nextButton"), &QToolButton::click);
     prompts.expect(Kind::Error);
     d.pingDevice();
     EXPECT_EQ(echo.requests().size(), 2);
@@ -290,17 +307,17 @@ TEST_F(UpdateDeviceDialogTest, ANewShowingStartsOnPageOneAndKeepsTheOptions)
     d.pingDevice();
     d.showOptionsPage();
     ASSERT_TRUE(d.onPageTwo());
-    d.m_firmwareCheck->setChecked(false);
-    d.m_readConfigurationCheck->setChecked(false);
+    widget<QCheckBox>(d, "firmwareCheck")->setChecked(false);
+    widget<QCheckBox>(d, "readConfigurationCheck")->setChecked(false);
 
     d.prepareToShow();
     EXPECT_FALSE(d.onPageTwo());
     EXPECT_FALSE(d.m_pingSucceeded);
-    EXPECT_EQ(d.m_pingResultLabel->text(), QString());
-    EXPECT_TRUE(d.m_nextButton->isVisibleTo(&d));
-    EXPECT_FALSE(d.m_firmwareCheck->isChecked());
-    EXPECT_TRUE(d.m_readFirmwareCheck->isChecked());
-    EXPECT_FALSE(d.m_readConfigurationCheck->isChecked());
+    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QString());
+    EXPECT_TRUE(widget<PictureButton>(d, "nextButton")->isVisibleTo(&d));
+    EXPECT_FALSE(widget<QCheckBox>(d, "firmwareCheck")->isChecked());
+    EXPECT_TRUE(widget<QCheckBox>(d, "readFirmwareCheck")->isChecked());
+    EXPECT_FALSE(widget<QCheckBox>(d, "readConfigurationCheck")->isChecked());
     prompts.expect(Kind::Error);
     d.showOptionsPage();
 }
@@ -312,9 +329,9 @@ TEST_F(UpdateDeviceDialogTest, ExecuteStartsTheToolWithTheArgumentListAndStaysOn
     typeAddress(QStringLiteral("010"), QStringLiteral("1"), QStringLiteral("2 "), QStringLiteral("3"));
     d.pingDevice();
     d.showOptionsPage();
-    d.m_firmwareCheck->setChecked(false);
-    d.m_readFirmwareCheck->setChecked(false);
-    d.m_readConfigurationCheck->setChecked(false);
+    widget<QCheckBox>(d, "firmwareCheck")->setChecked(false);
+    widget<QCheckBox>(d, "readFirmwareCheck")->setChecked(false);
+    widget<QCheckBox>(d, "readConfigurationCheck")->setChecked(false);
     d.startUpdate();
     d.startUpdate();
 
@@ -392,7 +409,7 @@ TEST_F(UpdateDeviceDialogTest, ARealEchoFromLoopbackFindsTheDevice)
     typeAddress(QStringLiteral("127"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
     d.pingDevice();
     EXPECT_TRUE(d.m_pingSucceeded);
-    EXPECT_EQ(d.m_pingResultLabel->text(), QStringLiteral("Device Found!"));
+    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Found!"));
     EXPECT_EQ(pingColour(), Green);
     d.showOptionsPage();
     EXPECT_TRUE(d.onPageTwo());
@@ -421,8 +438,8 @@ protected:
     {
         UpdateDeviceDialog &d = createDialog(echo, programRunner);
         d.show();
-        d.m_pingButton->click();
-        d.m_nextButton->click();
+        widget<PictureButton>(d, "pingButton")->click();
+        widget<PictureButton>(d, "nextButton")->click();
         EXPECT_TRUE(d.onPageTwo());
         return d;
     }
@@ -449,17 +466,19 @@ TEST_F(MakerFilesTest, PageTwoNamesEachMissingMakerFileAndWhereItBelongs)
         if (c.firmware)
             writeFileBytes(firmwarePath(), "firmware");
         UpdateDeviceDialog &d = openPageTwo(runner);
-        const QString notice = d.m_missingFilesLabel->text();
+        const QString notice = widget<QLabel>(d, "missingFilesLabel")->text();
         EXPECT_EQ(notice.contains(state.text(Msg::UpdateToolMissing) + '\n' + state.programFolder()), !c.tool);
         EXPECT_EQ(notice.contains(state.text(Msg::FirmwareMissing) + '\n' + state.masterFolder()), !c.firmware);
-        EXPECT_EQ(d.m_missingFilesLabel->isVisible(), !(c.tool && c.firmware));
+        EXPECT_EQ(widget<QLabel>(d, "missingFilesLabel")->isVisible(), !(c.tool && c.firmware));
         if (c.tool && c.firmware) {
             EXPECT_EQ(d.height(), 233);
         } else {
             EXPECT_GT(d.height(), 233);
-            EXPECT_LE(d.m_missingFilesLabel->geometry().bottom(), d.m_updateButton->parentWidget()->geometry().top())
+            EXPECT_LE(widget<QLabel>(d, "missingFilesLabel")->geometry().bottom(),
+                      widget<PictureButton>(d, "updateButton")->parentWidget()->geometry().top())
                 << "the notice stands above the buttons";
-            EXPECT_GE(d.m_missingFilesLabel->geometry().top(), d.m_readConfigurationCheck->geometry().bottom());
+            EXPECT_GE(widget<QLabel>(d, "missingFilesLabel")->geometry().top(),
+                      widget<QCheckBox>(d, "readConfigurationCheck")->geometry().bottom());
         }
         EXPECT_TRUE(runner.starts().isEmpty()) << "said before Execute";
         d.close();
@@ -474,7 +493,7 @@ TEST_F(MakerFilesTest, AWindowsToolStartsThroughWineWithTheSameArguments)
     const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
     ProcessProgramRunner processRunner(std::chrono::seconds(30));
     UpdateDeviceDialog &d = openPageTwo(processRunner);
-    d.m_updateButton->click();
+    widget<PictureButton>(d, "updateButton")->click();
 
     const QStringList toolArguments = UpdateToolCall::make(state, d.addressText(), d.options()).arguments();
     EXPECT_EQ(recordedArguments(wine), QStringList{toolPath()} + toolArguments);
@@ -487,7 +506,7 @@ TEST_F(MakerFilesTest, AWindowsToolWithoutWineIsExplainedAndNotStarted)
     const ScopedPath path(emptyBin.path());
     UpdateDeviceDialog &d = openPageTwo(runner);
     prompts.expect(Kind::Failure);
-    d.m_updateButton->click();
+    widget<PictureButton>(d, "updateButton")->click();
 
     EXPECT_EQ(prompts.texts(Kind::Failure), QStringList{state.text(Msg::UpdateToolNeedsWine) + '\n' + toolPath()});
     EXPECT_TRUE(runner.starts().isEmpty());
@@ -502,7 +521,7 @@ TEST_F(MakerFilesTest, ANativeToolStartsDirectlyEvenWithWineAround)
     writeRecordingTool(bin.filePath(QStringLiteral("wine")));
     const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
     UpdateDeviceDialog &d = openPageTwo(runner);
-    d.m_updateButton->click();
+    widget<PictureButton>(d, "updateButton")->click();
     ASSERT_EQ(runner.starts().size(), 1);
     EXPECT_EQ(runner.starts().first().program, toolPath());
 }

@@ -1,6 +1,7 @@
 #include "gui/AppHarness.h"
 #include "support/ConfigurationDocuments.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include "core/image/ConfigurationImage.h"
 #include "core/lang/Msg.h"
@@ -60,7 +61,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(m_app.runner.starts().isEmpty()); }
 
     QString bankPath() const { return ConfigurationImage::filePath(m_app.state.activeConfigurationFolder()); }
-    void pressUpdateDevice() { m_app.windows->main().m_updateDeviceButton->click(); }
+    void pressUpdateDevice() { widget<PictureButton>(m_app.windows->main(), "updateDeviceButton")->click(); }
 
     AppHarness m_app;
 };

@@ -1,5 +1,6 @@
 #include "gui/AppHarness.h"
 #include "support/TestFiles.h"
+#include "support/WidgetLookup.h"
 
 #include "core/params/ParGenDocument.h"
 #include "gui/widgets/PictureButton.h"
@@ -45,7 +46,7 @@ protected:
         ParGenDocument::save(values, m_app.state.parGenPath());
     }
 
-    void pressGsdButton() { m_app.main().m_gsdButton->click(); }
+    void pressGsdButton() { widget<PictureButton>(m_app.main(), "gsdButton")->click(); }
 
     QString outPath(const QString &name) const { return m_outFolder + QLatin1Char('/') + name; }
     QStringList outFiles() const { return QDir(m_outFolder).entryList(QDir::Files | QDir::Hidden); }
