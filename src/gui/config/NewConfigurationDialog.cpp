@@ -89,6 +89,14 @@ void NewConfigurationDialog::confirm()
         m_services.prompts.error(text(ConfigurationStore::messageOf(result)));
         return;
     }
-    m_state.openConfiguration(name);
+    m_createdName = name;
     accept();
+}
+
+std::optional<QString> NewConfigurationDialog::createConfiguration()
+{
+    m_createdName.reset();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_createdName;
 }

@@ -147,6 +147,13 @@ void OpenConfigurationDialog::fillList(const QString &selectedName)
     }
 }
 
+std::optional<QString> OpenConfigurationDialog::choose()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_chosenName;
+}
+
 void OpenConfigurationDialog::loadConfigurationList()
 {
     m_configurationNames = ConfigurationStore::list(m_state.projectsFolder());

@@ -7,12 +7,13 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class PictureButton;
 class QLabel;
 class QListWidget;
 
-// Lists the configurations found under PROJECTS and returns the one chosen in m_chosenName.
+// Lists the configurations found under PROJECTS and hands back the one chosen.
 class OpenConfigurationDialog : public TitledDialog
 {
     Q_OBJECT
@@ -23,14 +24,11 @@ public:
     OpenConfigurationDialog(ProgramState &state, Services &services, QWidget *parent);
     void retranslate() override;
 
-    void loadConfigurationList();
-    int findConfiguration(const QString &name) const;
-    void configurationClicked();
-
-    // The configuration names found at the last showing.
-    QStringList m_configurationNames;
-    // The configuration chosen, read by the main window after OK; empty when the list was empty.
-    QString m_chosenName;
+    // Runs the dialog; the name chosen with OK (empty when the list was empty), nothing when
+    // cancelled.
+    std::optional<QString> choose();
+    // What OK would hand back now: the selected entry, empty while the list is empty.
+    const QString &chosenName() const { return m_chosenName; }
 
 signals:
     // The main window follows when the open configuration is renamed or removed.
@@ -43,6 +41,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void loadConfigurationList();
+    int findConfiguration(const QString &name) const;
+    void configurationClicked();
     QLabel *m_captionLabel = nullptr;
     QListWidget *m_configurationList = nullptr;
     PictureButton *m_okButton = nullptr;
@@ -63,4 +64,8 @@ private:
     void renameConfiguration();
     void removeConfiguration();
     void showContextMenu(const QPoint &position);
+
+    // The configuration names found at the last showing.
+    QStringList m_configurationNames;
+    QString m_chosenName;
 };

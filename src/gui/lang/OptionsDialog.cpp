@@ -7,7 +7,6 @@
 #include "core/program/ProgramState.h"
 #include "core/seams/Prompts.h"
 #include "core/seams/Services.h"
-#include "gui/main/AppWindows.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/PictureButton.h"
 
@@ -58,8 +57,8 @@ QCheckBox *createCheckBox(QWidget *parent, int left, int top)
 
 } // namespace
 
-OptionsDialog::OptionsDialog(ProgramState &state, Services &services, AppWindows &windows, QWidget *parent)
-    : TitledDialog(state, services, parent), m_windows(windows)
+OptionsDialog::OptionsDialog(ProgramState &state, Services &services, QWidget *parent)
+    : TitledDialog(state, services, parent), m_settings(state.settings)
 {
     setClientSize(509, 373);
 
@@ -100,10 +99,12 @@ void OptionsDialog::layOutLanguageTab()
         const int left = k < 3 ? 24 : 252;
         const int top = 38 + (k % 3) * 54;
         m_flagLabels[k] = new QLabel(m_languageTab);
+        m_flagLabels[k]->setObjectName(QStringLiteral("flagLabel%1").arg(k + 1));
         m_flagLabels[k]->setGeometry(left, top, FlagSize, FlagSize);
         m_flagLabels[k]->setAlignment(Qt::AlignCenter);
         m_flagLabels[k]->setAttribute(Qt::WA_TranslucentBackground);
         m_languageNameLabels[k] = new QLabel(m_languageTab);
+        m_languageNameLabels[k]->setObjectName(QStringLiteral("languageNameLabel%1").arg(k + 1));
         m_languageNameLabels[k]->move(left + FlagSize + 10, top + 17);
         for (QLabel *control : {m_flagLabels[k], m_languageNameLabels[k]}) {
             control->setCursor(Qt::PointingHandCursor);
@@ -117,8 +118,8 @@ void OptionsDialog::layOutLanguageTab()
     m_previousButton->setObjectName(QStringLiteral("previousButton"));
     m_nextButton = createButton(m_languageTab, 386, 198, 90, 28, "next");
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
-    connect(m_previousButton, &QToolButton::clicked, this, [this] { turnLanguagePage(m_previousButton); });
-    connect(m_nextButton, &QToolButton::clicked, this, [this] { turnLanguagePage(m_nextButton); });
+    connect(m_previousButton, &QToolButton::clicked, this, &OptionsDialog::showPreviousLanguagePage);
+    connect(m_nextButton, &QToolButton::clicked, this, &OptionsDialog::showNextLanguagePage);
 }
 
 void OptionsDialog::layOutConnectionTab()
@@ -185,15 +186,15 @@ void OptionsDialog::showEvent(QShowEvent *event)
 
 void OptionsDialog::prepareToShow()
 {
-    m_languageInUse = m_state.settings.languageName;
+    m_languageInUse = m_settings.languageName;
     fillLanguageList();
     updateCheckBoxes();
     m_checkUpdateLink->hide();
     m_tabs->setCurrentWidget(m_languageTab);
-    m_internetCheck->setChecked(m_state.settings.internetEnabled);
-    m_updateCheck->setChecked(m_state.settings.updateCheckEnabled);
-    m_jumpFieldTablesCheck->setChecked(m_state.settings.jumpFieldTables);
-    m_autoSizeCheck->setChecked(m_state.settings.autoSizeOnDoubleClick);
+    m_internetCheck->setChecked(m_settings.internetEnabled);
+    m_updateCheck->setChecked(m_settings.updateCheckEnabled);
+    m_jumpFieldTablesCheck->setChecked(m_settings.jumpFieldTables);
+    m_autoSizeCheck->setChecked(m_settings.autoSizeOnDoubleClick);
 }
 
 void OptionsDialog::fillLanguageList()
@@ -236,16 +237,17 @@ void OptionsDialog::showFlag(int slot, const QString &languageName)
     m_flagLabels[slot]->setVisible(!flag.isNull());
 }
 
-void OptionsDialog::turnLanguagePage(QObject *sender)
+void OptionsDialog::showNextLanguagePage()
 {
-    const int pages = LanguageList::pageCount(int(m_languages.size()));
-    if (sender == m_nextButton) {
-        if (pages >= m_languagePage + 1)
-            ++m_languagePage;
-    } else if (sender == m_previousButton) {
-        if (m_languagePage >= 2)
-            --m_languagePage;
-    }
+    if (LanguageList::pageCount(int(m_languages.size())) >= m_languagePage + 1)
+        ++m_languagePage;
+    showLanguagePage(m_languagePage);
+}
+
+void OptionsDialog::showPreviousLanguagePage()
+{
+    if (m_languagePage >= 2)
+        --m_languagePage;
     showLanguagePage(m_languagePage);
 }
 
@@ -273,7 +275,7 @@ void OptionsDialog::chooseLanguage(int slot)
                                      name + text(Msg::ChangeLanguageQuestionEnd)))
         return;
     loadLanguage(name);
-    m_windows.changeLanguage();
+    emit languageChanged();
     Look::setLabelText(m_chooseLanguageLabel, text(Msg::SelectedLanguage) + m_languageInUse);
 }
 
@@ -307,14 +309,21 @@ void OptionsDialog::updateCheckBoxes()
 
 void OptionsDialog::confirm()
 {
-    ProgramSettings &settings = m_state.settings;
+    ProgramSettings &settings = m_settings;
     settings.languageName = m_languageInUse;
     settings.internetEnabled = m_internetCheck->isChecked();
     settings.updateCheckEnabled = m_updateCheck->isChecked();
     settings.jumpFieldTables = m_jumpFieldTablesCheck->isChecked();
     settings.autoSizeOnDoubleClick = m_autoSizeCheck->isChecked();
-    // The main window stores the settings and sets its update timer on this result.
     accept();
+}
+
+std::optional<ProgramSettings> OptionsDialog::edit(const ProgramSettings &settings)
+{
+    m_settings = settings;
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_settings;
 }
 
 bool OptionsDialog::checkVersion()

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/lang/LanguageList.h"
+#include "core/program/ProgramSettings.h"
 #include "gui/widgets/TitledDialog.h"
 
 #include <QStringList>
+#include <optional>
 
-class AppWindows;
 class PictureButton;
 class QCheckBox;
 class QLabel;
@@ -18,35 +19,35 @@ class OptionsDialog : public TitledDialog
 {
     Q_OBJECT
 public:
-    OptionsDialog(ProgramState &state, Services &services, AppWindows &windows, QWidget *parent);
+    OptionsDialog(ProgramState &state, Services &services, QWidget *parent);
     void retranslate() override;
 
-    void prepareToShow();
-    void fillLanguageList();
-    void showLanguagePage(int pageNumber);
-    void turnLanguagePage(QObject *sender);
-    // `slot` 0 to 5.
-    void chooseLanguage(int slot);
-    void internetToggled();
-    void updateCheckBoxes();
-    void confirm();
+    // Runs the dialog over `settings`; the settings as OK leaves them, nothing when cancelled.
+    // A language picked is loaded at once all the same (languageChanged), for this run only.
+    std::optional<ProgramSettings> edit(const ProgramSettings &settings);
 
-    bool checkVersion();
-    void checkForUpdateNow();
-    void openCheckUpdateLink(const QString &link);
-
-    QStringList m_languages;
-    int m_languagePage = 1;
-    QString m_languageInUse;
-
-    QLabel *m_flagLabels[LanguageList::SlotsPerPage] = {};
-    QLabel *m_languageNameLabels[LanguageList::SlotsPerPage] = {};
+signals:
+    // The catalog holds another language now; every window takes its texts again.
+    void languageChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void prepareToShow();
+    void fillLanguageList();
+    void showLanguagePage(int pageNumber);
+    void showNextLanguagePage();
+    void showPreviousLanguagePage();
+    // `slot` 0 to 5.
+    void chooseLanguage(int slot);
+    void internetToggled();
+    void updateCheckBoxes();
+    void confirm();
+    bool checkVersion();
+    void checkForUpdateNow();
+    void openCheckUpdateLink(const QString &link);
     QTabWidget *m_tabs = nullptr;
     QWidget *m_languageTab = nullptr;
     QLabel *m_chooseLanguageLabel = nullptr;
@@ -70,5 +71,10 @@ private:
     void showFlag(int slot, const QString &languageName);
     void loadLanguage(const QString &name);
 
-    AppWindows &m_windows;
+    QLabel *m_flagLabels[LanguageList::SlotsPerPage] = {};
+    QLabel *m_languageNameLabels[LanguageList::SlotsPerPage] = {};
+    ProgramSettings m_settings;
+    QStringList m_languages;
+    int m_languagePage = 1;
+    QString m_languageInUse;
 };

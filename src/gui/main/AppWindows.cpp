@@ -20,7 +20,9 @@ AppWindows::AppWindows(ProgramState &state, Services &services) : m_state(state)
     m_newConfigurationDialog = std::make_unique<NewConfigurationDialog>(state, services, owner);
     m_openConfigurationDialog = std::make_unique<OpenConfigurationDialog>(state, services, owner);
     m_about = std::make_unique<AboutDialog>(state, services, owner);
-    m_optionsDialog = std::make_unique<OptionsDialog>(state, services, *this, owner);
+    m_optionsDialog = std::make_unique<OptionsDialog>(state, services, owner);
+    QObject::connect(m_optionsDialog.get(), &OptionsDialog::languageChanged, m_main.get(),
+                     [this] { changeLanguage(); });
     m_parametersDialog = std::make_unique<ParametersDialog>(state, services, owner);
     m_snmpTableDialog = std::make_unique<SnmpTableDialog>(state, services, owner);
     m_updateDeviceDialog = std::make_unique<UpdateDeviceDialog>(state, services, owner);

@@ -78,11 +78,12 @@ void MainWindow::createWidgets()
     m_state.rowClipboard.clear();
 }
 
-PictureButton *MainWindow::createButton(int left, int top, int width, int height, const QString &picture)
+PictureButton *MainWindow::createButton(int left, int top, int width, int height, const QString &picture,
+                                        void (MainWindow::*command)())
 {
     auto *button = new PictureButton(this, left, top, width, height);
     button->setPicture(picture);
-    connect(button, &QToolButton::clicked, this, [this, button] { buttonClicked(button); });
+    connect(button, &QToolButton::clicked, this, command);
     return button;
 }
 
@@ -112,12 +113,14 @@ void MainWindow::layOut()
     m_updateLink->hide();
     connect(m_updateLink, &QLabel::linkActivated, this, &MainWindow::openUpdateLink);
 
-    m_aboutButton = createButton(516, 8, TopButtonSize, TopButtonSize, QStringLiteral("info"));
+    m_aboutButton = createButton(516, 8, TopButtonSize, TopButtonSize, QStringLiteral("info"), &MainWindow::showAbout);
     m_aboutButton->setObjectName(QStringLiteral("aboutButton"));
 
-    m_optionsButton = createButton(574, 8, TopButtonSize, TopButtonSize, QStringLiteral("options"));
+    m_optionsButton =
+        createButton(574, 8, TopButtonSize, TopButtonSize, QStringLiteral("options"), &MainWindow::editOptions);
     m_optionsButton->setObjectName(QStringLiteral("optionsButton"));
-    m_closeButton = createButton(632, 8, TopButtonSize, TopButtonSize, QStringLiteral("close"));
+    m_closeButton =
+        createButton(632, 8, TopButtonSize, TopButtonSize, QStringLiteral("close"), &MainWindow::closeWindow);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     for (PictureButton *button : {m_aboutButton, m_optionsButton, m_closeButton}) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -140,19 +143,26 @@ void MainWindow::layOut()
     m_configurationNameLabel->move(87, 88);
 
     // Each step label stands level with the middle of its buttons.
-    m_newButton = createButton(80, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("new"));
+    m_newButton = createButton(80, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("new"),
+                               &MainWindow::createConfiguration);
     m_newButton->setObjectName(QStringLiteral("newButton"));
-    m_openButton = createButton(258, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("open"));
+    m_openButton = createButton(258, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("open"),
+                                &MainWindow::openConfiguration);
     m_openButton->setObjectName(QStringLiteral("openButton"));
-    m_parametersButton = createButton(80, 156, StepButtonWidth, StepButtonHeight, QStringLiteral("parameters"));
+    m_parametersButton = createButton(80, 156, StepButtonWidth, StepButtonHeight, QStringLiteral("parameters"),
+                                      &MainWindow::editParameters);
     m_parametersButton->setObjectName(QStringLiteral("parametersButton"));
-    m_snmpTableButton = createButton(80, 200, StepButtonWidth, StepButtonHeight, QStringLiteral("snmp"));
+    m_snmpTableButton =
+        createButton(80, 200, StepButtonWidth, StepButtonHeight, QStringLiteral("snmp"), &MainWindow::editSnmpTable);
     m_snmpTableButton->setObjectName(QStringLiteral("snmpTableButton"));
-    m_gsdButton = createButton(80, 244, StepButtonWidth, StepButtonHeight, QStringLiteral("gsd"));
+    m_gsdButton =
+        createButton(80, 244, StepButtonWidth, StepButtonHeight, QStringLiteral("gsd"), &MainWindow::createGsdFile);
     m_gsdButton->setObjectName(QStringLiteral("gsdButton"));
-    m_updateDeviceButton = createButton(80, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("update"));
+    m_updateDeviceButton =
+        createButton(80, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("update"), &MainWindow::updateDevice);
     m_updateDeviceButton->setObjectName(QStringLiteral("updateDeviceButton"));
-    m_reportButton = createButton(258, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("execute"));
+    m_reportButton =
+        createButton(258, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("execute"), &MainWindow::saveReport);
     m_reportButton->setObjectName(QStringLiteral("reportButton"));
     m_step1Label = createStepLabel(m_newButton->y() + 16, true);
     m_step1Label->setObjectName(QStringLiteral("step1Label"));
@@ -216,11 +226,6 @@ void MainWindow::retranslate()
     m_reportButton->setHint(m_state.text(Msg::ReportHint));
     m_gsdButton->setText(m_state.text(Msg::GsdButton));
     m_gsdButton->setHint(m_state.text(Msg::GsdHint));
-}
-
-void MainWindow::changeLanguage()
-{
-    m_windows.changeLanguage();
 }
 
 void MainWindow::showConfigurationLines()
@@ -314,40 +319,51 @@ void MainWindow::openUpdateLink(const QString &link)
     m_services.prompts.openUrl(link);
 }
 
-void MainWindow::buttonClicked(QObject *sender)
+void MainWindow::showAbout()
 {
-    if (sender == m_newButton) {
-        createConfiguration();
-    } else if (sender == m_openButton) {
-        openConfiguration();
-    } else if (sender == m_closeButton) {
-        close();
-    } else if (sender == m_aboutButton) {
-        m_windows.about().exec();
-    } else if (sender == m_optionsButton) {
-        if (m_windows.optionsDialog().exec() == QDialog::Accepted) {
-            saveSettings();
-            applyUpdateTimer();
-        }
-    } else if (!m_state.hasOpenConfiguration()) {
-        m_services.prompts.error(m_state.text(Msg::ProjectNotValid));
-    } else if (sender == m_parametersButton) {
-        m_windows.parametersDialog().exec();
-    } else if (sender == m_snmpTableButton) {
-        m_windows.snmpTableDialog().exec();
-    } else if (sender == m_gsdButton) {
-        createGsdFile();
-    } else if (sender == m_updateDeviceButton) {
-        updateDevice();
-    } else if (sender == m_reportButton) {
-        saveReport();
+    m_windows.about().exec();
+}
+
+void MainWindow::editOptions()
+{
+    if (const std::optional<ProgramSettings> settings = m_windows.optionsDialog().edit(m_state.settings)) {
+        m_state.settings = *settings;
+        saveSettings();
+        applyUpdateTimer();
     }
+}
+
+void MainWindow::closeWindow()
+{
+    close();
+}
+
+bool MainWindow::requireOpenConfiguration()
+{
+    if (m_state.hasOpenConfiguration())
+        return true;
+    m_services.prompts.error(m_state.text(Msg::ProjectNotValid));
+    return false;
+}
+
+void MainWindow::editParameters()
+{
+    if (requireOpenConfiguration())
+        m_windows.parametersDialog().exec();
+}
+
+void MainWindow::editSnmpTable()
+{
+    if (requireOpenConfiguration())
+        m_windows.snmpTableDialog().exec();
 }
 
 void MainWindow::createConfiguration()
 {
-    if (m_windows.newConfigurationDialog().exec() == QDialog::Accepted)
+    if (const std::optional<QString> name = m_windows.newConfigurationDialog().createConfiguration()) {
+        m_state.openConfiguration(*name);
         showConfigurationLines();
+    }
 }
 
 void MainWindow::openConfiguration()
@@ -357,18 +373,21 @@ void MainWindow::openConfiguration()
             Qt::UniqueConnection);
     connect(&dialog, &OpenConfigurationDialog::configurationRemoved, this, &MainWindow::followRemovedConfiguration,
             Qt::UniqueConnection);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<QString> name = dialog.choose();
+    if (!name)
         return;
-    if (ConfigurationStore::nameCannotBeUsed(m_state.projectsFolder(), dialog.m_chosenName)) {
+    if (ConfigurationStore::nameCannotBeUsed(m_state.projectsFolder(), *name)) {
         m_services.prompts.error(m_state.text(Msg::FolderNameNotUsable));
         return;
     }
-    m_state.openConfiguration(dialog.m_chosenName);
+    m_state.openConfiguration(*name);
     showConfigurationLines();
 }
 
 void MainWindow::updateDevice()
 {
+    if (!requireOpenConfiguration())
+        return;
     // Nothing is sent to the device unless this very build reached the disk: a document that is
     // not well-formed or a file that cannot be written ends the action before the update dialog.
     ConfigurationImage image;
@@ -394,6 +413,8 @@ void MainWindow::updateDevice()
 
 void MainWindow::createGsdFile()
 {
+    if (!requireOpenConfiguration())
+        return;
     GsdFileAction::createGsdFile(m_state, m_services.prompts);
 }
 
@@ -417,6 +438,8 @@ void MainWindow::followRemovedConfiguration(const QString &name)
 
 void MainWindow::saveReport()
 {
+    if (!requireOpenConfiguration())
+        return;
     QString filePath =
         m_services.prompts.saveFileName(m_state.activeConfigurationFolder(), m_state.text(Msg::ReportFileFilter));
     if (filePath.isEmpty())

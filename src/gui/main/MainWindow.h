@@ -22,29 +22,15 @@ public:
     MainWindow(ProgramState &state, Services &services, AppWindows &windows);
 
     void retranslate();
-    void changeLanguage();
+    // Writes the settings file; a failure is reported, never thrown.
     void saveSettings();
     // Shows the open configuration, or that none is open, in the two configuration lines.
     void showConfigurationLines();
-    // Starts or stops m_updateTimer from the two version-check flags.
+    // Starts or stops the version-check timer from the two version-check flags.
     void applyUpdateTimer();
-
-    void buttonClicked(QObject *sender);
-    void createConfiguration();
-    void openConfiguration();
-    void updateDevice();
-    void createGsdFile();
-    // Asks where to save and writes the commissioning report of the open configuration.
-    void saveReport();
-    void openVendorSite();
     // The automatic version check: 60 s after it is enabled, then every two hours.
     void checkForUpdate();
-    void openUpdateLink(const QString &link);
-    // The open configuration follows what the open dialog did to it.
-    void followRenamedConfiguration(const QString &oldName, const QString &newName);
-    void followRemovedConfiguration(const QString &name);
-
-    QTimer m_updateTimer;
+    QTimer &versionCheckTimer() { return m_updateTimer; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,6 +38,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One slot per button of the window.
+    void showAbout();
+    void editOptions();
+    void closeWindow();
+    void createConfiguration();
+    void openConfiguration();
+    void editParameters();
+    void editSnmpTable();
+    void createGsdFile();
+    void updateDevice();
+    // Asks where to save and writes the commissioning report of the open configuration.
+    void saveReport();
+    // The step commands need an open configuration; without one the user is told so.
+    bool requireOpenConfiguration();
+    void openVendorSite();
+    void openUpdateLink(const QString &link);
+    // The open configuration follows what the open dialog did to it.
+    void followRenamedConfiguration(const QString &oldName, const QString &newName);
+    void followRemovedConfiguration(const QString &name);
+
     QLabel *m_productCodeLabel = nullptr;
     QLabel *m_subtitleLabel = nullptr;
     QLabel *m_updateLink = nullptr;
@@ -84,7 +90,8 @@ private:
     void createWidgets();
     void prepareToShow();
     void layOut();
-    PictureButton *createButton(int left, int top, int width, int height, const QString &picture);
+    PictureButton *createButton(int left, int top, int width, int height, const QString &picture,
+                                void (MainWindow::*command)());
     QLabel *createStepLabel(int top, bool shown);
 
     ProgramState &m_state;
@@ -93,4 +100,5 @@ private:
     AppWindows &m_windows;
     // Problems met while starting, shown once the window is on screen.
     QStringList m_startUpProblems;
+    QTimer m_updateTimer;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,23 +109,22 @@ TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged
     EXPECT_FALSE(QFileInfo::exists(program.dir.path() + "/escape"));
 }
 
-TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesAndOpensTheConfiguration)
+TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesTheConfigurationAndHandsBackItsName)
 {
     for (const Trigger &trigger : triggers) {
         const QString name = QStringLiteral(" Plant %1 ").arg(trigger.name);
-        dialog().show();
-        widget<QLineEdit>(dialog(), "nameEdit")->setText(name);
+        QTimer::singleShot(0, &dialog(), [&] {
+            widget<QLineEdit>(dialog(), "nameEdit")->setText(name);
+            trigger.run(dialog());
+            if (dialog().isVisible())
+                dialog().reject();
+        });
 
-        trigger.run(dialog());
+        const std::optional<QString> created = dialog().createConfiguration();
 
-        EXPECT_FALSE(dialog().isVisible()) << trigger.name;
-        EXPECT_EQ(dialog().result(), QDialog::Accepted) << trigger.name;
-        const QString folder = program.projects() + "/" + name;
-        EXPECT_TRUE(QFileInfo(folder + "/bin").isDir()) << trigger.name;
-        EXPECT_EQ(program.state.settings.activeConfigurationName, name);
-        EXPECT_EQ(program.state.activeConfigurationFolder(), folder);
-        EXPECT_EQ(program.state.parGenPath(), folder + "/ParGen.xml");
-        EXPECT_EQ(program.state.snmpManagerPath(), folder + "/SNMP_Manager.xml");
+        EXPECT_EQ(created, std::optional<QString>(name)) << trigger.name;
+        EXPECT_TRUE(QFileInfo(program.projects() + "/" + name + "/bin").isDir()) << trigger.name;
+        EXPECT_FALSE(program.state.hasOpenConfiguration()) << "the main window opens it";
     }
     EXPECT_TRUE(program.prompts.shown().empty());
 }
@@ -195,7 +195,6 @@ TEST_F(OpenConfTest, ListsTheConfigurationFoldersOnly)
     showAfresh();
 
     EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), (QStringList{"Alpha", "beta", "Gamma"}));
-    EXPECT_EQ(dialog().m_configurationNames, items(widget<QListWidget>(dialog(), "configurationList")));
 }
 
 TEST_F(OpenConfTest, Preselection)
@@ -218,22 +217,24 @@ TEST_F(OpenConfTest, Preselection)
         showAfresh();
         EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->currentRow(), c.row) << c.what;
         EXPECT_TRUE(widget<QListWidget>(dialog(), "configurationList")->item(c.row)->isSelected()) << c.what;
-        EXPECT_EQ(dialog().m_chosenName, widget<QListWidget>(dialog(), "configurationList")->item(c.row)->text())
+        EXPECT_EQ(dialog().chosenName(), widget<QListWidget>(dialog(), "configurationList")->item(c.row)->text())
             << c.what;
     }
 }
 
 TEST_F(OpenConfTest, EmptyStoreSelectsNothingAndOkReturnsAnEmptyName)
 {
-    openInState("Gone"); // its folder does not exist
-    dialog().m_chosenName = "stale";
+    program.makeConfiguration("Gone");
+    openInState("Gone");
+    showAfresh(); // chooses "Gone"
+    ASSERT_TRUE(QDir(program.projects() + "/Gone").removeRecursively());
     showAfresh();
     EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->count(), 0);
     EXPECT_EQ(widget<QListWidget>(dialog(), "configurationList")->currentRow(), -1);
-    EXPECT_EQ(dialog().m_chosenName, "");
+    EXPECT_EQ(dialog().chosenName(), "");
     widget<PictureButton>(dialog(), "okButton")->click();
     EXPECT_EQ(dialog().result(), QDialog::Accepted);
-    EXPECT_EQ(dialog().m_chosenName, "");
+    EXPECT_EQ(dialog().chosenName(), "");
 }
 
 TEST_F(OpenConfTest, ClickAndKeyboardSelectionSetTheName)
@@ -242,10 +243,10 @@ TEST_F(OpenConfTest, ClickAndKeyboardSelectionSetTheName)
         program.makeConfiguration(name);
     showAfresh();
     widget<QListWidget>(dialog(), "configurationList")->setCurrentRow(2);
-    EXPECT_EQ(dialog().m_chosenName, "Gamma");
+    EXPECT_EQ(dialog().chosenName(), "Gamma");
     widget<QListWidget>(dialog(), "configurationList")->setFocus();
     pressKey(widget<QListWidget>(dialog(), "configurationList"), Qt::Key_Up);
-    EXPECT_EQ(dialog().m_chosenName, "beta");
+    EXPECT_EQ(dialog().chosenName(), "beta");
     widget<PictureButton>(dialog(), "cancelButton")->click();
     EXPECT_EQ(dialog().result(), QDialog::Rejected);
 }
@@ -259,7 +260,7 @@ TEST_F(OpenConfTest, EveryShowingReadsTheFoldersAgain)
     ASSERT_TRUE(QDir(program.projects() + "/Alpha").removeRecursively());
     showAfresh();
     EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), QStringList{"Beta"});
-    EXPECT_EQ(dialog().m_chosenName, "Beta");
+    EXPECT_EQ(dialog().chosenName(), "Beta");
 }
 
 TEST_F(OpenConfTest, LayoutTextsAndTheListGrowingWithTheWindow)

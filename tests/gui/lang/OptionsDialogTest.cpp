@@ -25,6 +25,7 @@
 #include <QMap>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -97,15 +98,29 @@ protected:
             if (dialog().isVisible())
                 dialog().reject();
         });
-        mainWindow().buttonClicked(widget<PictureButton>(mainWindow(), "optionsButton"));
+        QTest::mouseClick(widget<PictureButton>(mainWindow(), "optionsButton"), Qt::LeftButton);
     }
+
+    // The picture and the name of language slot `slot`, 0 to 5.
+    QLabel *flagLabel(int slot)
+    {
+        return widget<QLabel>(dialog(), qPrintable(QStringLiteral("flagLabel%1").arg(slot + 1)));
+    }
+    QLabel *nameLabel(int slot)
+    {
+        return widget<QLabel>(dialog(), qPrintable(QStringLiteral("languageNameLabel%1").arg(slot + 1)));
+    }
+    // Clicks a language's name, as the user picks it.
+    void chooseLanguage(int slot) { QTest::mouseClick(nameLabel(slot), Qt::LeftButton); }
+    QString pageLine() { return widget<QLabel>(dialog(), "languagePageLabel")->text(); }
+    QString selectedLine() { return widget<QLabel>(dialog(), "chooseLanguageLabel")->text(); }
 
     QStringList slotNames()
     {
         QStringList names;
-        for (QLabel *label : dialog().m_languageNameLabels) {
-            if (label->isVisible())
-                names.append(label->text());
+        for (int k = 0; k < LanguageList::SlotsPerPage; ++k) {
+            if (nameLabel(k)->isVisible())
+                names.append(nameLabel(k)->text());
         }
         return names;
     }
@@ -113,7 +128,7 @@ protected:
     int slotOf(const QString &name)
     {
         for (int k = 0; k < LanguageList::SlotsPerPage; ++k) {
-            if (dialog().m_languageNameLabels[k]->isVisible() && dialog().m_languageNameLabels[k]->text() == name)
+            if (nameLabel(k)->isVisible() && nameLabel(k)->text() == name)
                 return k;
         }
         ADD_FAILURE() << name.toStdString() << " is not on the page";
@@ -138,27 +153,25 @@ TEST_F(OptionsDialogTest, SevenLanguagesMakeTwoPages)
     start();
     OptionsDialog &options = open();
 
-    EXPECT_EQ(options.m_languages.size(), 7);
     EXPECT_EQ(slotNames(), names.mid(0, 6));
     EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Page 1 / 2"));
     EXPECT_FALSE(widget<PictureButton>(options, "previousButton")->isVisible());
     EXPECT_TRUE(widget<PictureButton>(options, "nextButton")->isVisible());
 
     widget<PictureButton>(options, "nextButton")->click();
-    EXPECT_EQ(options.m_languagePage, 2);
+    EXPECT_EQ(pageLine(), QStringLiteral("Page 2 / 2"));
     EXPECT_EQ(slotNames(), QStringList{"Golf"});
-    EXPECT_TRUE(options.m_flagLabels[0]->isHidden() ||
-                options.m_flagLabels[0]->pixmap().isNull()); // no flag in the folder
+    EXPECT_TRUE(flagLabel(0)->isHidden() || flagLabel(0)->pixmap().isNull()); // no flag in the folder
     for (int k = 1; k < 6; ++k)
-        EXPECT_FALSE(options.m_flagLabels[k]->isVisible() || options.m_languageNameLabels[k]->isVisible()) << k;
+        EXPECT_FALSE(flagLabel(k)->isVisible() || nameLabel(k)->isVisible()) << k;
     EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Page 2 / 2"));
     EXPECT_TRUE(widget<PictureButton>(options, "previousButton")->isVisible());
     EXPECT_FALSE(widget<PictureButton>(options, "nextButton")->isVisible());
 
-    options.turnLanguagePage(widget<PictureButton>(options, "nextButton")); // past the last page: stays
-    EXPECT_EQ(options.m_languagePage, 2);
+    widget<PictureButton>(options, "nextButton")->click(); // past the last page: stays
+    EXPECT_EQ(pageLine(), QStringLiteral("Page 2 / 2"));
     widget<PictureButton>(options, "previousButton")->click();
-    EXPECT_EQ(options.m_languagePage, 1);
+    EXPECT_EQ(pageLine(), QStringLiteral("Page 1 / 2"));
     EXPECT_EQ(slotNames(), names.mid(0, 6));
 }
 
@@ -183,8 +196,8 @@ TEST_F(OptionsDialogTest, NoLanguageFileLeavesOnlyTheNextButton)
     EXPECT_FALSE(widget<PictureButton>(options, "previousButton")->isVisible());
     EXPECT_TRUE(widget<PictureButton>(options, "nextButton")->isVisible());
     widget<PictureButton>(options, "nextButton")->click();
-    EXPECT_EQ(options.m_languagePage, 1);
-    options.chooseLanguage(0); // an empty slot asks nothing
+    EXPECT_EQ(pageLine(), QStringLiteral("Page 1 / 0"));
+    chooseLanguage(0); // an empty slot asks nothing
 }
 
 TEST_F(OptionsDialogTest, ListsWritableLanguageFilesInCaseInsensitiveOrder)
@@ -201,7 +214,6 @@ TEST_F(OptionsDialogTest, ListsWritableLanguageFilesInCaseInsensitiveOrder)
                                       QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     start();
     OptionsDialog &options = open();
-    EXPECT_EQ(options.m_languages, (QStringList{"Deutsch.lng", "english.lng", "Italiano.lng"}));
     EXPECT_EQ(slotNames(), (QStringList{"Deutsch", "english", "Italiano"}));
     EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(), QStringLiteral("Selected Language : English"));
 }
@@ -227,7 +239,7 @@ TEST_F(OptionsDialogTest, ShowsTheLanguagesFlagElseTheDefaultFlagElseNoPicture)
     start();
     OptionsDialog &options = open();
 
-    const auto pictureOf = [&](const char *name) { return options.m_flagLabels[slotOf(QString::fromLatin1(name))]; };
+    const auto pictureOf = [&](const char *name) { return flagLabel(slotOf(QString::fromLatin1(name))); };
     ASSERT_TRUE(pictureOf("Own")->isVisible());
     const QImage own = pictureOf("Own")->pixmap().toImage();
     EXPECT_EQ(own.pixelColor(24, 24), QColor(Qt::red));
@@ -241,7 +253,7 @@ TEST_F(OptionsDialogTest, ShowsTheLanguagesFlagElseTheDefaultFlagElseNoPicture)
     open();
     EXPECT_FALSE(pictureOf("Plain")->isVisible());
     EXPECT_FALSE(pictureOf("Broken")->isVisible());
-    EXPECT_TRUE(options.m_languageNameLabels[slotOf(QStringLiteral("Plain"))]->isVisible());
+    EXPECT_TRUE(nameLabel(slotOf(QStringLiteral("Plain")))->isVisible());
     EXPECT_TRUE(pictureOf("Own")->isVisible());
 }
 
@@ -262,11 +274,11 @@ TEST_F(OptionsDialogTest, AnsweringNoChangesNothing)
     start();
     OptionsDialog &options = open();
     m_prompts.expectQuestion(false);
-    options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
+    chooseLanguage(slotOf(QStringLiteral("Italiano")));
 
     EXPECT_EQ(m_prompts.texts(Kind::Question),
               QStringList{QStringLiteral("Do you want to change the Language from English to Italiano?")});
-    EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
+    EXPECT_EQ(selectedLine(), QStringLiteral("Selected Language : English"));
     EXPECT_EQ(m_state->text(Msg::Begin), QStringLiteral("Begin"));
     EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Begin"));
     EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(), QStringLiteral("Selected Language : English"));
@@ -279,7 +291,7 @@ TEST_F(OptionsDialogTest, YesSwitchesEveryWindowAtOnceButCancelKeepsTheStoredLan
     start();
     m_prompts.expectQuestion(true);
     runOptions([this](OptionsDialog &options) {
-        options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
+        chooseLanguage(slotOf(QStringLiteral("Italiano")));
         EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Inizio"));
         EXPECT_EQ(m_windows->newConfigurationDialog().windowTitle(), QStringLiteral("Crea nuova configurazione"));
         EXPECT_EQ(options.windowTitle(), QStringLiteral("Opzioni del software"));
@@ -287,7 +299,7 @@ TEST_F(OptionsDialogTest, YesSwitchesEveryWindowAtOnceButCancelKeepsTheStoredLan
                   QStringLiteral("Lingua selezionata : Italiano"));
         // retranslate put the page line back to page 1 of 1, in the new language.
         EXPECT_EQ(widget<QLabel>(options, "languagePageLabel")->text(), QStringLiteral("Pagina 1 / 1"));
-        EXPECT_EQ(options.m_languageNameLabels[slotOf(QStringLiteral("English"))]->text(), QStringLiteral("English"));
+        EXPECT_EQ(nameLabel(slotOf(QStringLiteral("English")))->text(), QStringLiteral("English"));
         EXPECT_EQ(m_state->settings.languageName, QStringLiteral("English"));
         widget<PictureButton>(options, "cancelButton")->click();
     });
@@ -312,7 +324,7 @@ TEST_F(OptionsDialogTest, OkKeepsThePickedLanguageForTheNextStart)
     start();
     m_prompts.expectQuestion(true);
     runOptions([this](OptionsDialog &options) {
-        options.chooseLanguage(slotOf(QStringLiteral("Italiano")));
+        chooseLanguage(slotOf(QStringLiteral("Italiano")));
         widget<PictureButton>(options, "okButton")->click();
     });
     EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
@@ -335,10 +347,10 @@ TEST_F(OptionsDialogTest, PickingALanguageWhoseFileIsGoneShowsEnglish)
     ASSERT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Inizio"));
     QFile::remove(languageFolder() + QStringLiteral("/Deutsch.lng"));
     m_prompts.expectQuestion(true);
-    options.chooseLanguage(slotOf(QStringLiteral("Deutsch")));
+    chooseLanguage(slotOf(QStringLiteral("Deutsch")));
 
     EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Begin"));
-    EXPECT_EQ(options.m_languageInUse, QStringLiteral("English"));
+    EXPECT_EQ(selectedLine(), QStringLiteral("Selected Language : English"));
     EXPECT_EQ(widget<QLabel>(options, "chooseLanguageLabel")->text(), QStringLiteral("Selected Language : English"));
     EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
 }
@@ -360,11 +372,11 @@ TEST_F(OptionsDialogTest, ALanguageFileThatCannotBeReadKeepsTheLanguageInUse)
     start();
     OptionsDialog &options = open();
     m_prompts.expectQuestion(true).expect(Kind::Failure);
-    options.chooseLanguage(slotOf(QStringLiteral("Unreadable")));
+    chooseLanguage(slotOf(QStringLiteral("Unreadable")));
 
     ASSERT_EQ(m_prompts.texts(Kind::Failure).size(), 1);
     EXPECT_TRUE(m_prompts.texts(Kind::Failure).first().contains(QStringLiteral("Unreadable.lng")));
-    EXPECT_EQ(options.m_languageInUse, QStringLiteral("Italiano"));
+    EXPECT_EQ(selectedLine(), QStringLiteral("Lingua selezionata : Italiano"));
     EXPECT_EQ(widget<QLabel>(mainWindow(), "introLabel")->text(), QStringLiteral("Inizio"));
     EXPECT_EQ(m_state->settings.languageName, QStringLiteral("Italiano"));
 }
@@ -425,13 +437,13 @@ TEST_F(OptionsDialogTest, OkStoresTheFlagsAndSwitchesTheTimerOffWhenTheCheckIsOf
     settings.updateCheckEnabled = true;
     writeSettings(settings);
     start();
-    ASSERT_TRUE(mainWindow().m_updateTimer.isActive());
+    ASSERT_TRUE(mainWindow().versionCheckTimer().isActive());
     runOptions([](OptionsDialog &options) {
         widget<QCheckBox>(options, "updateCheck")->setChecked(false);
         widget<QCheckBox>(options, "jumpFieldTablesCheck")->setChecked(true);
         widget<PictureButton>(options, "okButton")->click();
     });
-    EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
+    EXPECT_FALSE(mainWindow().versionCheckTimer().isActive());
     const ProgramSettings stored = storedSettings();
     EXPECT_TRUE(stored.internetEnabled);
     EXPECT_FALSE(stored.updateCheckEnabled);
@@ -443,23 +455,23 @@ TEST_F(OptionsDialogTest, OkStoresTheFlagsAndSwitchesTheTimerOffWhenTheCheckIsOf
 TEST_F(OptionsDialogTest, OkStoresTheUpdateFlagEvenWhileItsBoxIsDisabled)
 {
     start();
-    ASSERT_FALSE(mainWindow().m_updateTimer.isActive());
+    ASSERT_FALSE(mainWindow().versionCheckTimer().isActive());
     runOptions([](OptionsDialog &options) {
         widget<QCheckBox>(options, "internetCheck")->setChecked(true);
         widget<QCheckBox>(options, "updateCheck")->setChecked(true);
         widget<QCheckBox>(options, "internetCheck")->setChecked(false);
-        options.confirm();
+        widget<PictureButton>(options, "okButton")->click();
     });
     EXPECT_FALSE(m_state->settings.internetEnabled);
     EXPECT_TRUE(m_state->settings.updateCheckEnabled);
-    EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
+    EXPECT_FALSE(mainWindow().versionCheckTimer().isActive());
 
     runOptions([](OptionsDialog &options) {
         widget<QCheckBox>(options, "internetCheck")->setChecked(true);
-        options.confirm();
+        widget<PictureButton>(options, "okButton")->click();
     });
-    EXPECT_TRUE(mainWindow().m_updateTimer.isActive());
-    EXPECT_EQ(mainWindow().m_updateTimer.interval(), 60000);
+    EXPECT_TRUE(mainWindow().versionCheckTimer().isActive());
+    EXPECT_EQ(mainWindow().versionCheckTimer().interval(), 60000);
 }
 
 TEST_F(OptionsDialogTest, CancelChangesNoSetting)
@@ -472,7 +484,7 @@ TEST_F(OptionsDialogTest, CancelChangesNoSetting)
         widget<PictureButton>(options, "cancelButton")->click();
     });
     EXPECT_TRUE(m_state->settings == before);
-    EXPECT_FALSE(mainWindow().m_updateTimer.isActive());
+    EXPECT_FALSE(mainWindow().versionCheckTimer().isActive());
     EXPECT_FALSE(settingsFileExists());
 }
 
@@ -480,9 +492,12 @@ TEST_F(OptionsDialogTest, CheckButtonShowsTheLinkOrNoUpdate)
 {
     start();
     OptionsDialog &options = open();
+    // The check button works only with both boxes ticked.
+    widget<QCheckBox>(options, "internetCheck")->click();
+    widget<QCheckBox>(options, "updateCheck")->click();
     m_http.reply(QStringLiteral("VER. 1.002")).reply(QStringLiteral("VER. 1.000"));
 
-    options.checkForUpdateNow();
+    widget<PictureButton>(options, "checkUpdateButton")->click();
     EXPECT_FALSE(widget<QLabel>(options, "checkUpdateLink")->isHidden());
     EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->textFormat(), Qt::RichText);
     EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->text(),
@@ -491,7 +506,7 @@ TEST_F(OptionsDialogTest, CheckButtonShowsTheLinkOrNoUpdate)
     emit widget<QLabel>(options, "checkUpdateLink")->linkActivated(VersionCheck::downloadPageUrl());
     EXPECT_EQ(m_prompts.texts(Kind::OpenUrl), QStringList{VersionCheck::downloadPageUrl()});
 
-    options.checkForUpdateNow();
+    widget<PictureButton>(options, "checkUpdateButton")->click();
     EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->textFormat(), Qt::PlainText);
     EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->text(), QStringLiteral("No Update Available"));
     EXPECT_FALSE(widget<QLabel>(options, "checkUpdateLink")->isHidden());
@@ -505,23 +520,23 @@ TEST_F(OptionsDialogTest, TheTimerChecksAndComesBackEveryTwoHoursWhateverTheOutc
 {
     start();
     MainWindow &main = mainWindow();
-    EXPECT_EQ(main.m_updateTimer.interval(), 60000);
+    EXPECT_EQ(main.versionCheckTimer().interval(), 60000);
     m_http.reply(QStringLiteral("VER. 1.002")).fail();
 
     main.checkForUpdate();
     EXPECT_FALSE(widget<QLabel>(main, "updateLink")->isHidden());
     EXPECT_EQ(widget<QLabel>(main, "updateLink")->text(),
               VersionCheck::downloadLinkCaption(QStringLiteral("New Version Available. Click Here for more Details")));
-    EXPECT_TRUE(main.m_updateTimer.isActive());
-    EXPECT_EQ(main.m_updateTimer.interval(), 7200000);
+    EXPECT_TRUE(main.versionCheckTimer().isActive());
+    EXPECT_EQ(main.versionCheckTimer().interval(), 7200000);
     m_prompts.expect(Kind::OpenUrl);
     emit widget<QLabel>(main, "updateLink")->linkActivated(VersionCheck::downloadPageUrl());
     EXPECT_EQ(m_prompts.texts(Kind::OpenUrl), QStringList{VersionCheck::downloadPageUrl()});
 
     main.checkForUpdate();
     EXPECT_TRUE(widget<QLabel>(main, "updateLink")->isHidden());
-    EXPECT_TRUE(main.m_updateTimer.isActive());
-    EXPECT_EQ(main.m_updateTimer.interval(), 7200000);
+    EXPECT_TRUE(main.versionCheckTimer().isActive());
+    EXPECT_EQ(main.versionCheckTimer().interval(), 7200000);
     EXPECT_EQ(m_http.urls().size(), 2);
 }
 
@@ -532,7 +547,7 @@ TEST_F(OptionsDialogTest, SwitchingTheCheckOnAgainKeepsARunningCountdown)
     settings.updateCheckEnabled = true;
     writeSettings(settings);
     start();
-    QTimer &timer = mainWindow().m_updateTimer;
+    QTimer &timer = mainWindow().versionCheckTimer();
     ASSERT_TRUE(timer.isActive());
     // A coarse timer may round its remaining time up; a precise one shows the countdown as it is.
     timer.stop();

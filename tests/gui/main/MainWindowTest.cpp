@@ -28,7 +28,7 @@ TEST(MainWindow, FirstStartInAnEmptyProgramFolder)
     EXPECT_EQ(widget<PictureButton>(window, "gsdButton")->text(), "PROFIBUS GSD");
     EXPECT_EQ(widget<PictureButton>(window, "updateDeviceButton")->toolTip(),
               "Update the actual Firmware and/or Configuration in the device");
-    EXPECT_FALSE(window.m_updateTimer.isActive());
+    EXPECT_FALSE(window.versionCheckTimer().isActive());
     for (const char *folder : {"MASTER", "PROJECTS", "LANGUAGE"})
         EXPECT_TRUE(QFileInfo(app.path(folder)).isDir()) << folder;
 
@@ -88,8 +88,8 @@ TEST(MainWindow, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)
     EXPECT_EQ(widget<QLabel>(app.main(), "configurationCaption")->text(), "Opened Configuration of the Converter : ");
     EXPECT_EQ(widget<QLabel>(app.main(), "configurationNameLabel")->text(), "Boiler room");
     EXPECT_EQ(app.state.parGenPath(), app.path("PROJECTS/Boiler room/ParGen.xml"));
-    EXPECT_TRUE(app.main().m_updateTimer.isActive());
-    EXPECT_EQ(app.main().m_updateTimer.interval(), 60000);
+    EXPECT_TRUE(app.main().versionCheckTimer().isActive());
+    EXPECT_EQ(app.main().versionCheckTimer().interval(), 60000);
 
     app.main().close();
     EXPECT_EQ(SettingsFile::read(app.state.settingsFilePath()), settings);
@@ -148,7 +148,7 @@ TEST(MainWindow, LanguageChangeRenamesButtonsButKeepsConfigurationLines)
     app.start();
     QString language = "Italiano";
     language = app.state.catalog.loadLanguage(app.state.languageFolder(), language);
-    app.main().changeLanguage();
+    app.windows->changeLanguage();
     EXPECT_EQ(widget<PictureButton>(app.main(), "newButton")->text(), "Nuova");
     EXPECT_EQ(widget<PictureButton>(app.main(), "newButton")->toolTip(), "Crea");
     EXPECT_EQ(widget<QLabel>(app.main(), "configurationCaption")->text(), "None Configuration Opened ");

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -59,9 +60,9 @@ protected:
         driver.expect([&](QDialog &dialog) {
             auto &newConfigurationDialog = static_cast<NewConfigurationDialog &>(dialog);
             widget<QLineEdit>(newConfigurationDialog, "nameEdit")->setText(name);
-            newConfigurationDialog.confirm();
+            QTest::mouseClick(widget<PictureButton>(newConfigurationDialog, "okButton"), Qt::LeftButton);
         });
-        main().buttonClicked(widget<PictureButton>(main(), "newButton"));
+        QTest::mouseClick(widget<PictureButton>(main(), "newButton"), Qt::LeftButton);
         ASSERT_EQ(driver.opened().size(), 1u);
         ASSERT_EQ(driver.opened().front(), &program.windows->newConfigurationDialog());
         ASSERT_TRUE(driver.leftOpen().empty());
@@ -86,7 +87,7 @@ TEST_F(MainWindowWorkflow, StepOneAndTheTopButtonsWorkWithoutAConfiguration)
     for (const Case &c : cases) {
         ModalDriver driver;
         driver.expectAndCancel();
-        main().buttonClicked(c.button);
+        QTest::mouseClick(c.button, Qt::LeftButton);
         ASSERT_EQ(driver.opened().size(), 1u);
         EXPECT_EQ(driver.opened().front(), c.dialog) << c.dialog->metaObject()->className();
     }
@@ -97,7 +98,7 @@ TEST_F(MainWindowWorkflow, StepOneAndTheTopButtonsWorkWithoutAConfiguration)
     ModalDriver nothingMayOpen;
     for (int step = 2; step <= 5; ++step) {
         program.prompts.expect(Kind::Error);
-        main().buttonClicked(stepButton(step));
+        QTest::mouseClick(stepButton(step), Qt::LeftButton);
     }
     EXPECT_TRUE(nothingMayOpen.opened().empty());
     EXPECT_EQ(program.prompts.texts(), QStringList(4, ProjectNotValid));
@@ -118,9 +119,9 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
 
     ModalDriver driver;
     driver.expectAndCancel().expectAndCancel().expectAndCancel();
-    main().buttonClicked(widget<PictureButton>(main(), "parametersButton"));
-    main().buttonClicked(widget<PictureButton>(main(), "snmpTableButton"));
-    main().buttonClicked(widget<PictureButton>(main(), "updateDeviceButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "parametersButton"), Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(main(), "snmpTableButton"), Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(main(), "updateDeviceButton"), Qt::LeftButton);
     ASSERT_EQ(driver.opened().size(), 3u);
     EXPECT_EQ(driver.opened()[0], &program.windows->parametersDialog());
     EXPECT_EQ(driver.opened()[1], &program.windows->snmpTableDialog());
@@ -136,9 +137,9 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
         auto &open = static_cast<OpenConfigurationDialog &>(dialog);
         ASSERT_EQ(widget<QListWidget>(open, "configurationList")->count(), 2);
         preselected = widget<QListWidget>(open, "configurationList")->currentItem()->text();
-        EXPECT_EQ(open.m_chosenName, preselected);
+        EXPECT_EQ(open.chosenName(), preselected);
     });
-    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "openButton"), Qt::LeftButton);
     EXPECT_EQ(preselected, "Plant A");
 }
 
@@ -177,8 +178,8 @@ TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
         widget<QListWidget>(open, "configurationList")->setCurrentRow(0); // "Other"
         widget<PictureButton>(open, "cancelButton")->click();
     });
-    main().buttonClicked(widget<PictureButton>(main(), "newButton"));
-    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "newButton"), Qt::LeftButton);
+    QTest::mouseClick(widget<PictureButton>(main(), "openButton"), Qt::LeftButton);
 
     ASSERT_EQ(driver.opened().size(), 2u);
     EXPECT_TRUE(driver.leftOpen().empty());
@@ -201,7 +202,7 @@ TEST_F(MainWindowWorkflow, OpeningAnotherConfigurationFromTheList)
         widget<QListWidget>(open, "configurationList")->setCurrentRow(1);
         widget<PictureButton>(open, "okButton")->click();
     });
-    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "openButton"), Qt::LeftButton);
 
     EXPECT_EQ(lines(), (QStringList{OpenLine1, "Plant B"}));
     EXPECT_EQ(program.state.activeConfigurationFolder(), program.projects() + "/Plant B");
@@ -225,13 +226,13 @@ TEST_F(MainWindowWorkflow, OkOnAnEmptyListClosesTheOpenConfiguration)
         EXPECT_EQ(widget<QListWidget>(open, "configurationList")->currentRow(), -1);
         widget<PictureButton>(open, "okButton")->click();
     });
-    main().buttonClicked(widget<PictureButton>(main(), "openButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "openButton"), Qt::LeftButton);
 
     EXPECT_EQ(lines(), (QStringList{NoneLine1, NoneLine2}));
     EXPECT_FALSE(program.state.hasOpenConfiguration());
     EXPECT_EQ(program.state.settings.activeConfigurationName, "");
     program.prompts.expect(Kind::Error);
-    main().buttonClicked(widget<PictureButton>(main(), "parametersButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "parametersButton"), Qt::LeftButton);
     EXPECT_EQ(program.prompts.texts(), QStringList{ProjectNotValid});
 }
 
@@ -241,7 +242,7 @@ TEST_F(MainWindowWorkflow, CloseButtonWritesTheSettingsWithTheOpenConfiguration)
     createThroughDialog("Plant A");
     ASSERT_FALSE(QFileInfo::exists(program.state.settingsFilePath()));
 
-    main().buttonClicked(widget<PictureButton>(main(), "closeButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "closeButton"), Qt::LeftButton);
 
     EXPECT_EQ(SettingsFile::read(program.state.settingsFilePath()).activeConfigurationName, "Plant A");
 }
@@ -251,11 +252,11 @@ TEST_F(MainWindowWorkflow, OptionsWriteTheSettingsOnlyWhenConfirmed)
     program.start();
     ModalDriver driver;
     driver.expectAndCancel();
-    main().buttonClicked(widget<PictureButton>(main(), "optionsButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "optionsButton"), Qt::LeftButton);
     EXPECT_FALSE(QFileInfo::exists(program.state.settingsFilePath()));
 
     driver.expect([](QDialog &dialog) { dialog.accept(); });
-    main().buttonClicked(widget<PictureButton>(main(), "optionsButton"));
+    QTest::mouseClick(widget<PictureButton>(main(), "optionsButton"), Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(program.state.settingsFilePath()));
 }
 
@@ -346,8 +347,8 @@ TEST_F(MainWindowWorkflow, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(widget<QLabel>(main(), "step1Label")->palette().color(QPalette::WindowText),
               widget<QLabel>(main(), "productCodeLabel")->palette().color(QPalette::WindowText));
 
-    EXPECT_EQ(main().m_updateTimer.interval(), 60000);
-    EXPECT_FALSE(main().m_updateTimer.isActive());
+    EXPECT_EQ(main().versionCheckTimer().interval(), 60000);
+    EXPECT_FALSE(main().versionCheckTimer().isActive());
 }
 
 TEST_F(MainWindowWorkflow, CaptionsHintsAndPicturesOfTheButtons)

@@ -76,7 +76,7 @@ TEST_F(ManageConfigurationsTest, DuplicateAsksForANameUntilOneIsFreeAndSelectsTh
               QStringList{"Error! Name project is not valid because directory already exists"});
     EXPECT_EQ(readFileBytes(program.projects() + "/Plant copy/ParGen.xml"), "<Par_Gen/>");
     EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), (QStringList{"Alpha", "Plant", "Plant copy"}));
-    EXPECT_EQ(dialog().m_chosenName, "Plant copy");
+    EXPECT_EQ(dialog().chosenName(), "Plant copy");
 }
 
 TEST_F(ManageConfigurationsTest, CancelledNameChangesNothing)
@@ -125,7 +125,7 @@ TEST_F(ManageConfigurationsTest, RemoveAsksFirstAndMovesToTheTrash)
               "Move the configuration Plant to the folder PROJECTS/.trash?");
     EXPECT_EQ(readFileBytes(program.projects() + "/.trash/Plant/ParGen.xml"), "<Par_Gen/>");
     EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), QStringList{"Alpha"});
-    EXPECT_EQ(dialog().m_chosenName, "Alpha");
+    EXPECT_EQ(dialog().chosenName(), "Alpha");
 }
 
 TEST_F(ManageConfigurationsTest, RemovingTheOpenConfigurationClosesItInTheMainWindow)
@@ -168,13 +168,13 @@ TEST_F(ManageConfigurationsTest, DoubleClickAndEnterOpenAnEntry)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     EXPECT_EQ(dialog().result(), QDialog::Accepted);
-    EXPECT_EQ(dialog().m_chosenName, "Plant");
+    EXPECT_EQ(dialog().chosenName(), "Plant");
 
     showWithSelected(0);
     dialog().setResult(QDialog::Rejected);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(dialog().result(), QDialog::Accepted);
-    EXPECT_EQ(dialog().m_chosenName, "Alpha");
+    EXPECT_EQ(dialog().chosenName(), "Alpha");
 }
 
 TEST_F(ManageConfigurationsTest, TheDocumentedButtonsKeepTheirPlaceBesideTheCommands)

@@ -221,7 +221,9 @@ TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
             widget<QTabWidget>(options, "tabs")->setCurrentWidget(page);
             if (page == widget<QWidget>(options, "connectionTab")) {
                 http.reply(QStringLiteral("VER. 9.999"));
-                options.checkForUpdateNow();
+                widget<QCheckBox>(options, "internetCheck")->setChecked(true);
+                widget<QCheckBox>(options, "updateCheck")->setChecked(true);
+                widget<PictureButton>(options, "checkUpdateButton")->click();
             }
             check(
                 options,
@@ -259,10 +261,11 @@ TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsIts
     options.show();
     QStringList names;
     for (int k = 0; k < LanguageList::SlotsPerPage; ++k) {
-        if (!options.m_languageNameLabels[k]->isVisible())
+        if (!widget<QLabel>(options, qPrintable(QStringLiteral("languageNameLabel%1").arg(k + 1)))->isVisible())
             continue;
-        names.append(options.m_languageNameLabels[k]->text());
-        const QImage flag = options.m_flagLabels[k]->pixmap().toImage();
+        names.append(widget<QLabel>(options, qPrintable(QStringLiteral("languageNameLabel%1").arg(k + 1)))->text());
+        const QImage flag =
+            widget<QLabel>(options, qPrintable(QStringLiteral("flagLabel%1").arg(k + 1)))->pixmap().toImage();
         EXPECT_EQ(flag.size(), QSize(48, 48)) << k;
         EXPECT_EQ(flag.pixelColor(0, 47).alpha(), 0) << "background left out, slot " << k;
         EXPECT_EQ(flag.pixelColor(24, 24).alpha(), 255) << k;

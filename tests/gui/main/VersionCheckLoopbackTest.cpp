@@ -6,6 +6,7 @@
 #include "gui/lang/OptionsDialog.h"
 #include "gui/main/AppWindows.h"
 #include "gui/main/MainWindow.h"
+#include "gui/widgets/PictureButton.h"
 #include "platform/CurlHttpGet.h"
 #include "support/FakeEchoClient.h"
 #include "support/RecordingProgramRunner.h"
@@ -15,6 +16,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -74,7 +76,10 @@ TEST_P(VersionCheckLoopbackTest, ShowsTheLinkOnlyForANewerVersion)
 
     OptionsDialog &options = windows.optionsDialog();
     options.show();
-    options.checkForUpdateNow();
+    // The check button works only with both boxes ticked.
+    widget<QCheckBox>(options, "internetCheck")->click();
+    widget<QCheckBox>(options, "updateCheck")->click();
+    widget<PictureButton>(options, "checkUpdateButton")->click();
     EXPECT_FALSE(widget<QLabel>(options, "checkUpdateLink")->isHidden());
     if (c.newer) {
         EXPECT_EQ(widget<QLabel>(options, "checkUpdateLink")->text(),
@@ -92,7 +97,7 @@ TEST_P(VersionCheckLoopbackTest, ShowsTheLinkOnlyForANewerVersion)
         EXPECT_EQ(widget<QLabel>(main, "updateLink")->text(),
                   VersionCheck::downloadLinkCaption(state.text(Msg::NewVersionAvailable)));
     }
-    EXPECT_TRUE(main.m_updateTimer.isActive());
+    EXPECT_TRUE(main.versionCheckTimer().isActive());
 
     EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(http.urls(), QStringList(2, VersionCheck::serviceUrl()));

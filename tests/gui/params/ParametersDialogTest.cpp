@@ -629,7 +629,7 @@ TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
         windows.parametersDialog().done(-1);
     });
     prompts.expect(Kind::Failure);
-    windows.main().buttonClicked(widget<PictureButton>(windows.main(), "parametersButton"));
+    QTest::mouseClick(widget<PictureButton>(windows.main(), "parametersButton"), Qt::LeftButton);
     EXPECT_FALSE(shown);
     ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
     EXPECT_TRUE(prompts.texts(Kind::Failure)[0].contains(QDir::toNativeSeparators(state.parGenPath())));

@@ -587,7 +587,7 @@ TEST(SnmpManagerAccessFromMainWindowTest, TheSnmpManagerButtonOpensTheEditorOnTh
         loaded = editor.table().cell(1, IpAddress);
         editor.reject();
     });
-    windows.main().buttonClicked(widget<PictureButton>(windows.main(), "snmpTableButton"));
+    QTest::mouseClick(widget<PictureButton>(windows.main(), "snmpTableButton"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_EQ(loaded, QStringLiteral("10.9.8.7"));
     EXPECT_FALSE(editor.isVisible());
