@@ -170,8 +170,8 @@ void ParametersDialog::createSnmpGroup()
         connect(edit, &QLineEdit::textChanged, this, &ParametersDialog::markChanged);
     connect(m_stationNameEdit, &QLineEdit::textChanged, this, &ParametersDialog::markChanged);
     connect(m_gatewayCheck, &QCheckBox::toggled, this, &ParametersDialog::markChanged);
-    connect(m_snmpCollapseButton, &QToolButton::clicked, this, [this] { collapseGroup(m_snmpCollapseButton); });
-    connect(m_snmpExpandButton, &QToolButton::clicked, this, [this] { expandGroup(m_snmpExpandButton); });
+    connect(m_snmpCollapseButton, &QToolButton::clicked, this, &ParametersDialog::collapseSnmpGroup);
+    connect(m_snmpExpandButton, &QToolButton::clicked, this, &ParametersDialog::expandSnmpGroup);
 }
 
 void ParametersDialog::createProfibusGroup()
@@ -209,8 +209,8 @@ void ParametersDialog::createProfibusGroup()
     for (QLineEdit *edit : {m_deviceIdEdit, m_inputBytesEdit, m_outputBytesEdit})
         connect(edit, &QLineEdit::textChanged, this, &ParametersDialog::markChanged);
     connect(m_baudRateCombo, &QComboBox::currentIndexChanged, this, &ParametersDialog::markChanged);
-    connect(m_profibusCollapseButton, &QToolButton::clicked, this, [this] { collapseGroup(m_profibusCollapseButton); });
-    connect(m_profibusExpandButton, &QToolButton::clicked, this, [this] { expandGroup(m_profibusExpandButton); });
+    connect(m_profibusCollapseButton, &QToolButton::clicked, this, &ParametersDialog::collapseProfibusGroup);
+    connect(m_profibusExpandButton, &QToolButton::clicked, this, &ParametersDialog::expandProfibusGroup);
 }
 
 void ParametersDialog::createCollapseButtons()
@@ -349,42 +349,42 @@ void ParametersDialog::arrangeGroups()
     setClientSize(ClientWidth, bottom(m_profibusGroup) + 54);
 }
 
-void ParametersDialog::collapseGroup(QObject *sender)
+void ParametersDialog::collapseSnmpGroup()
 {
-    if (sender == m_snmpCollapseButton) {
-        m_snmpGroup->resize(m_snmpGroup->width(), CollapsedHeight);
-        setGroupContentsShown(m_snmpGroup, false, m_snmpCollapseButton, m_snmpExpandButton);
-        m_snmpCollapseButton->hide();
-        m_snmpExpandButton->show();
-        m_snmpGroupExpanded = false;
-    } else if (sender == m_profibusCollapseButton) {
-        m_profibusGroup->resize(m_profibusGroup->width(), CollapsedHeight);
-        setGroupContentsShown(m_profibusGroup, false, m_profibusCollapseButton, m_profibusExpandButton);
-        m_profibusCollapseButton->hide();
-        m_profibusExpandButton->show();
-        m_profibusGroupExpanded = false;
-    } else {
-        return;
-    }
+    showGroup(m_snmpGroup, false, m_snmpCollapseButton, m_snmpExpandButton);
+    m_snmpGroupExpanded = false;
     arrangeGroups();
 }
 
-void ParametersDialog::expandGroup(QObject *sender)
+void ParametersDialog::expandSnmpGroup()
 {
-    if (sender == m_snmpExpandButton) {
-        setGroupContentsShown(m_snmpGroup, true, m_snmpCollapseButton, m_snmpExpandButton);
-        m_snmpCollapseButton->show();
-        m_snmpExpandButton->hide();
-        m_snmpGroupExpanded = true;
-    } else if (sender == m_profibusExpandButton) {
-        setGroupContentsShown(m_profibusGroup, true, m_profibusCollapseButton, m_profibusExpandButton);
-        m_profibusCollapseButton->show();
-        m_profibusExpandButton->hide();
-        m_profibusGroupExpanded = true;
-    } else {
-        return;
-    }
+    showGroup(m_snmpGroup, true, m_snmpCollapseButton, m_snmpExpandButton);
+    m_snmpGroupExpanded = true;
     arrangeGroups();
+}
+
+void ParametersDialog::collapseProfibusGroup()
+{
+    showGroup(m_profibusGroup, false, m_profibusCollapseButton, m_profibusExpandButton);
+    m_profibusGroupExpanded = false;
+    arrangeGroups();
+}
+
+void ParametersDialog::expandProfibusGroup()
+{
+    showGroup(m_profibusGroup, true, m_profibusCollapseButton, m_profibusExpandButton);
+    m_profibusGroupExpanded = true;
+    arrangeGroups();
+}
+
+void ParametersDialog::showGroup(QGroupBox *group, bool expanded, QToolButton *collapseButton,
+                                 QToolButton *expandButton)
+{
+    if (!expanded)
+        group->resize(group->width(), CollapsedHeight);
+    setGroupContentsShown(group, expanded, collapseButton, expandButton);
+    collapseButton->setVisible(expanded);
+    expandButton->setVisible(!expanded);
 }
 
 void ParametersDialog::markChanged()

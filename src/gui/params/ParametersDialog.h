@@ -28,20 +28,8 @@ public:
     // Loads the fields, lays out, clears m_changed and puts the focus in the first address byte.
     // False when ParGen.xml could not be read; the error has been shown then.
     bool prepareToShow();
-    void onActivated();
-    void arrangeGroups();
-    void collapseGroup(QObject *sender);
-    void expandGroup(QObject *sender);
-    bool validate();
-    void confirm();
-    void cancel();
-
-    ParGenFields fields() const;
-    void showFields(const ParGenFields &fields);
-
-    bool m_changed = false;
-    bool m_snmpGroupExpanded = true;
-    bool m_profibusGroupExpanded = true;
+    // Whether a field changed since the last opening.
+    bool hasChanges() const { return m_changed; }
 
     // The twelve byte edits of the SNMP group in the order the dot key walks them.
     std::array<QLineEdit *, 12> dotChain() const;
@@ -52,6 +40,22 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void onActivated();
+    void arrangeGroups();
+    void collapseSnmpGroup();
+    void expandSnmpGroup();
+    void collapseProfibusGroup();
+    void expandProfibusGroup();
+    void showGroup(QGroupBox *group, bool expanded, QToolButton *collapseButton, QToolButton *expandButton);
+    bool validate();
+    void confirm();
+    void cancel();
+    ParGenFields fields() const;
+    void showFields(const ParGenFields &fields);
+
+    bool m_changed = false;
+    bool m_snmpGroupExpanded = true;
+    bool m_profibusGroupExpanded = true;
     QGroupBox *m_snmpGroup = nullptr;
     QLabel *m_managerAddressLabel = nullptr;
     QLineEdit *m_managerAddressEdit1 = nullptr;

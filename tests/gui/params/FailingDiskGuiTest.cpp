@@ -139,11 +139,11 @@ const std::vector<Action> &actions()
                  widget<QLineEdit>(parametersDialog, "inputBytesEdit")->setText(QStringLiteral("20"));
                  breakDisk();
                  app.prompts.expect(Kind::Failure);
-                 parametersDialog.confirm();
+                 widget<PictureButton>(parametersDialog, "okButton")->click();
                  EXPECT_TRUE(parametersDialog.isVisible()) << "the dialog stays open with what was typed";
                  EXPECT_EQ(widget<QLineEdit>(parametersDialog, "inputBytesEdit")->text(), QStringLiteral("20"));
                  between();
-                 parametersDialog.confirm();
+                 widget<PictureButton>(parametersDialog, "okButton")->click();
                  EXPECT_FALSE(parametersDialog.isVisible());
                  EXPECT_EQ(parametersDialog.result(), QDialog::Accepted);
              });

@@ -154,7 +154,7 @@ TEST_F(ParGenTypingTest, ACollapsedGroupIsNeverTypedInto)
 {
     open();
     QTest::mouseClick(widget<QToolButton>(*dialog, "snmpCollapseButton"), Qt::LeftButton);
-    ASSERT_FALSE(dialog->m_snmpGroupExpanded);
+    ASSERT_TRUE(widget<QToolButton>(*dialog, "snmpExpandButton")->isVisibleTo(dialog.get()));
     dialog->reject();
 
     open();

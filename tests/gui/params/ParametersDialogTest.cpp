@@ -41,6 +41,16 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
+// Every field's text as the user sees it, to show that nothing typed was lost.
+QStringList typedTexts(ParametersDialog &dialog)
+{
+    QStringList texts;
+    for (const QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+        texts.append(edit->objectName() + QLatin1Char('=') + edit->text());
+    texts.append(widget<QComboBox>(dialog, "baudRateCombo")->currentText());
+    return texts;
+}
+
 void typeKey(QWidget *target, const QString &text)
 {
     const int key = text == QLatin1String(".") ? int(Qt::Key_Period) : int(text.at(0).toUpper().unicode());
@@ -111,7 +121,7 @@ TEST_F(ParametersDialogTest, ShowsTheDefaultsWithoutAFile)
     EXPECT_EQ(widget<QComboBox>(d, "baudRateCombo")->currentIndex(), 0);
     EXPECT_FALSE(widget<QComboBox>(d, "baudRateCombo")->isEnabled());
     EXPECT_EQ(widget<QLineEdit>(d, "stationNameEdit")->maxLength(), 15);
-    EXPECT_FALSE(d.m_changed) << "filling the fields is not a change";
+    EXPECT_FALSE(d.hasChanges()) << "filling the fields is not a change";
     EXPECT_EQ(d.focusWidget(), widget<QLineEdit>(d, "managerAddressEdit1"));
     EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
 }
@@ -130,7 +140,7 @@ TEST_F(ParametersDialogTest, ShowsTheFileAsItIs)
     EXPECT_TRUE(widget<QCheckBox>(*dialog, "gatewayCheck")->isChecked());
     EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->text(), "");
     EXPECT_EQ(widget<QComboBox>(*dialog, "baudRateCombo")->currentIndex(), 0);
-    EXPECT_FALSE(dialog->m_changed);
+    EXPECT_FALSE(dialog->hasChanges());
 }
 
 TEST_F(ParametersDialogTest, ControlsStandWhereTheyBelong)
@@ -202,7 +212,7 @@ TEST_F(ParametersDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
     expectLayout({320, 159, 492, 533}, "both expanded");
 
     widget<QToolButton>(d, "snmpCollapseButton")->click();
-    EXPECT_FALSE(d.m_snmpGroupExpanded);
+    EXPECT_TRUE(widget<QToolButton>(d, "snmpExpandButton")->isVisibleTo(&d));
     EXPECT_EQ(widget<QGroupBox>(d, "snmpGroup")->geometry(), QRect(8, 70, 296, 26));
     EXPECT_FALSE(widget<QLabel>(d, "managerAddressLabel")->isVisible());
     EXPECT_FALSE(widget<QToolButton>(d, "snmpCollapseButton")->isVisible());
@@ -212,11 +222,11 @@ TEST_F(ParametersDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
     // Closing and opening again keeps the state.
     d.reject();
     open();
-    EXPECT_FALSE(d.m_snmpGroupExpanded);
+    EXPECT_TRUE(widget<QToolButton>(d, "snmpExpandButton")->isVisibleTo(&d));
     expectLayout({102, 159, 274, 315}, "SNMP collapsed, reopened");
 
     widget<QToolButton>(d, "profibusCollapseButton")->click();
-    EXPECT_FALSE(d.m_profibusGroupExpanded);
+    EXPECT_TRUE(widget<QToolButton>(d, "profibusExpandButton")->isVisibleTo(&d));
     EXPECT_FALSE(widget<QLabel>(d, "deviceIdLabel")->isVisible());
     EXPECT_FALSE(widget<QLineEdit>(d, "deviceIdEdit")->isVisible());
     EXPECT_TRUE(widget<QToolButton>(d, "profibusExpandButton")->isVisible());
@@ -232,7 +242,7 @@ TEST_F(ParametersDialogTest, CollapseAndExpandMoveTheGroupsAndLastTheWholeRun)
     EXPECT_TRUE(widget<QToolButton>(d, "profibusCollapseButton")->isVisible());
     EXPECT_FALSE(widget<QToolButton>(d, "profibusExpandButton")->isVisible());
     expectLayout({320, 159, 492, 533}, "both expanded again");
-    EXPECT_FALSE(d.m_changed) << "collapsing is not an edit";
+    EXPECT_FALSE(d.hasChanges()) << "collapsing is not an edit";
 }
 
 TEST_F(ParametersDialogTest, TakesEveryTextFromTheCatalog)
@@ -317,13 +327,13 @@ TEST_P(ParGenFaultTest, OkShowsTheFirstFailureOnly)
 {
     open();
     GetParam().edit(*dialog);
-    const ParGenFields typed = dialog->fields();
+    const QStringList typed = typedTexts(*dialog);
     prompts.expect(Kind::Error);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(prompts.texts(Kind::Error), QStringList{state.text(GetParam().entry)});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
-    EXPECT_EQ(dialog->fields().documentValues(), typed.documentValues());
+    EXPECT_EQ(typedTexts(*dialog), typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,7 +376,7 @@ TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
     widget<QLineEdit>(*dialog, "gatewayEdit4")->setText("");
     widget<QLineEdit>(*dialog, "stationNameEdit")->setText("");
     widget<QLineEdit>(*dialog, "outputBytesEdit")->setText("0");
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
 
@@ -384,7 +394,7 @@ TEST_F(ParametersDialogTest, OkWritesTheTextsAsTypedAndCloses)
     widget<QCheckBox>(*dialog, "gatewayCheck")->setChecked(true);
     widget<QLineEdit>(*dialog, "gatewayEdit1")->setText("10");
     widget<QLineEdit>(*dialog, "gatewayEdit4")->setText("254");
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Manager_EN_GAT"), QString("1"));
 }
@@ -425,7 +435,7 @@ TEST_F(ParametersDialogTest, AStationNameLongerThanTheTypingLimitIsShownAndSaved
                    "<Par_Gen><SNMP_Name_of_Station>station-name-of-20ch</SNMP_Name_of_Station></Par_Gen>");
     open();
     EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->text(), "station-name-of-20ch");
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ParGenDocument::read(state.parGenPath()).text("SNMP_Name_of_Station"), QString("station-name-of-20ch"));
 
@@ -441,7 +451,7 @@ TEST_F(ParametersDialogTest, ControlCharactersInTheStationNameStillGiveAReadable
     widget<QLineEdit>(*dialog, "stationNameEdit")
         ->setText(QStringLiteral("st\x01"
                                  "at\x1bion"));
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     open();
     EXPECT_EQ(widget<QLineEdit>(*dialog, "stationNameEdit")->text(), "station");
@@ -450,7 +460,7 @@ TEST_F(ParametersDialogTest, ControlCharactersInTheStationNameStillGiveAReadable
 TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
 {
     open();
-    dialog->cancel();
+    widget<PictureButton>(*dialog, "cancelButton")->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(prompts.shown().empty());
@@ -459,14 +469,14 @@ TEST_F(ParametersDialogTest, CancelAsksOnlyAfterAChange)
     open();
     widget<QLineEdit>(*dialog, "inputBytesEdit")->setText("12");
     widget<QLineEdit>(*dialog, "inputBytesEdit")->setText("244");
-    EXPECT_TRUE(dialog->m_changed);
+    EXPECT_TRUE(dialog->hasChanges());
     prompts.expectQuestion(false);
-    dialog->cancel();
+    widget<PictureButton>(*dialog, "cancelButton")->click();
     EXPECT_EQ(prompts.texts(Kind::Question), QStringList{state.text(Msg::ExitWithoutSaving)});
     EXPECT_TRUE(dialog->isVisible());
 
     prompts.expectQuestion(true);
-    dialog->cancel();
+    widget<PictureButton>(*dialog, "cancelButton")->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(QFileInfo::exists(state.parGenPath()));
@@ -484,9 +494,9 @@ TEST_F(ParametersDialogTest, EveryKindOfEditCountsAsAChange)
     };
     for (const auto &[name, edit] : edits) {
         open();
-        ASSERT_FALSE(dialog->m_changed);
+        ASSERT_FALSE(dialog->hasChanges());
         edit(*dialog);
-        EXPECT_TRUE(dialog->m_changed) << name;
+        EXPECT_TRUE(dialog->hasChanges()) << name;
         dialog->reject();
     }
 }
@@ -547,19 +557,19 @@ TEST_F(ParametersDialogTest, FailedSaveKeepsTheDialogOpen)
 {
     open();
     widget<QLineEdit>(*dialog, "managerAddressEdit4")->setText("77");
-    const ParGenFields typed = dialog->fields();
+    const QStringList typed = typedTexts(*dialog);
     ASSERT_TRUE(QDir(state.activeConfigurationFolder()).removeRecursively());
 
     prompts.expect(Kind::Failure);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     const QStringList failures = prompts.texts(Kind::Failure);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains(QDir::toNativeSeparators(state.parGenPath()))) << failures[0].toStdString();
     EXPECT_TRUE(failures[0].contains(QStringLiteral("No such file or directory"))) << failures[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->fields().documentValues(), typed.documentValues());
-    EXPECT_TRUE(dialog->m_changed);
+    EXPECT_EQ(typedTexts(*dialog), typed);
+    EXPECT_TRUE(dialog->hasChanges());
 }
 
 TEST_F(ParametersDialogTest, NotWellFormedFileIsReportedAndTheDialogStaysClosed)
@@ -588,7 +598,7 @@ TEST_F(ParametersDialogTest, ExecOpensWithTheFocusOnTheFirstByteAndOkCloses)
         wasVisible = dialog->isVisible();
         focus = dialog->focusWidget();
         widget<QLineEdit>(*dialog, "managerAddressEdit4")->setText("20");
-        dialog->confirm();
+        widget<PictureButton>(*dialog, "okButton")->click();
         if (dialog->isVisible())
             dialog->done(-1);
     });
@@ -601,14 +611,21 @@ TEST_F(ParametersDialogTest, ExecOpensWithTheFocusOnTheFirstByteAndOkCloses)
 TEST_F(ParametersDialogTest, ActivationBringsATopEdgeAboveTheScreenDown)
 {
     const int screenTop = dialog->screen()->geometry().top();
+    const auto activate = [&] {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(dialog->isActiveWindow());
+    };
+    dialog->show();
     dialog->move(40, screenTop - 120);
-    dialog->onActivated();
+    activate();
     EXPECT_EQ(dialog->frameGeometry().top(), screenTop);
     EXPECT_EQ(dialog->x(), 40);
 
     dialog->move(40, screenTop + 30);
-    dialog->onActivated();
+    activate();
     EXPECT_EQ(dialog->y(), screenTop + 30);
+    dialog->hide();
 }
 
 // The main window's Set Communication button: a document that cannot be read never opens the
