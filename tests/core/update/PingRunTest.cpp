@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,11 @@ struct PingCase
     // Time the run took on the fake clock.
     milliseconds took;
 };
+
+void PrintTo(const PingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PingRunTest : public ::testing::TestWithParam<PingCase>
 {
