@@ -11,9 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int oid = checkOid(text);
     if (oid < OidCheck::Valid || oid > OidCheck::EmptyOid)
         std::abort();
-    quint8 b1 = 7, b2 = 7, b3 = 7, b4 = 7;
-    parseIpAddress(text, b1, b2, b3, b4);
-    QString ip1, ip2, ip3, ip4;
-    splitIpAddress(text, ip1, ip2, ip3, ip4);
+    // A valid address gives the same bytes either way.
+    const std::optional<std::array<quint8, 4>> bytes = parseIpAddress(text);
+    if (bytes && *bytes != ipAddressBytesOrZero(text))
+        std::abort();
+    splitIpAddress(text);
     return 0;
 }

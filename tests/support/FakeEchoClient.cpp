@@ -9,7 +9,8 @@ void FakeEchoClient::sendRequest(const QString &host, const QByteArray &payload)
         throw EchoError(QStringLiteral("no ICMP socket in this test"));
     m_requests.append({host, payload});
     if (!m_script.empty()) {
-        m_pending = m_script.front();
+        if (m_script.front() != NoEvent)
+            m_pending = m_script.front();
         m_script.pop_front();
     } else {
         m_pending = m_behaviour == Behaviour::Answering ? int(28 + payload.size()) : 0;

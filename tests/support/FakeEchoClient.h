@@ -8,12 +8,14 @@
 #include <functional>
 
 // An echo client that never touches the network. Each request is answered at once by the next
-// entry of the script (bytes received, 0 for no reply), and by the behaviour once the script is
-// used up.
+// entry of the script (bytes received, 0 for no reply, NoEvent for a reply event that never comes),
+// and by the behaviour once the script is used up.
 class FakeEchoClient : public EchoClient
 {
 public:
     enum class Behaviour { Answering, Silent, Failing };
+    // A script entry for a request whose reply event never comes, not even its timeout.
+    static constexpr int NoEvent = -1;
 
     struct Request
     {

@@ -22,6 +22,7 @@
 #include "gui/update/UpdateDeviceDialog.h"
 #include "support/WidgetLookup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -177,10 +178,10 @@ int main(int argc, char *argv[])
         ok &= shoot(snmp, path("snmp-table"));
 
         UpdateDeviceDialog &update = windows.updateDeviceDialog();
-        ok &= shoot(update, path("update-address"), [&] { update.pingDevice(); });
+        ok &= shoot(update, path("update-address"), [&] { widget<QAbstractButton>(update, "pingButton")->click(); });
         ok &= shoot(update, path("update-options"), [&] {
-            update.pingDevice();
-            update.showOptionsPage();
+            widget<QAbstractButton>(update, "pingButton")->click();
+            widget<QAbstractButton>(update, "nextButton")->click();
         });
 
         OptionsDialog &options = windows.optionsDialog();

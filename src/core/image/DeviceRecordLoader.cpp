@@ -32,9 +32,8 @@ bool isKeyword(QStringView text, QLatin1String keyword)
 
 quint32 agentAddress(QStringView text)
 {
-    // Every octet starts at 0, so a text that is empty or partly unreadable still gives an address.
-    quint8 octets[4] = {0, 0, 0, 0};
-    parseIpAddress(text.toString(), octets[0], octets[1], octets[2], octets[3]);
+    // A text that is empty or partly unreadable still gives an address.
+    const std::array<quint8, 4> octets = ipAddressBytesOrZero(text.toString());
     return (quint32(octets[0]) << 24) | (quint32(octets[1]) << 16) | (quint32(octets[2]) << 8) | quint32(octets[3]);
 }
 

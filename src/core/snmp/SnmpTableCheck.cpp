@@ -53,8 +53,7 @@ std::optional<QString> checkRow(const GridTable &table, int row, const SnmpByteC
     if (!RuleRows::isEnabledText(cell(Enable)))
         return std::nullopt;
 
-    quint8 ip[4] = {};
-    if (parseIpAddress(cell(IpAddress), ip[0], ip[1], ip[2], ip[3]))
+    if (!parseIpAddress(cell(IpAddress)))
         return failure(catalog.text(BadIpAddress));
 
     const int oidCode = checkOid(cell(Oid));

@@ -30,15 +30,23 @@ QString takePart(QString &rest)
     return part;
 }
 
-bool storeByte(const QString &part, quint8 &byte)
+std::optional<quint8> byteValue(const QString &part)
 {
     const std::optional<int> value = decimalValue(part);
-    if (value && *value >= 0 && *value <= 255) {
-        byte = static_cast<quint8>(*value);
-        return true;
-    }
-    byte = 0;
-    return false;
+    if (value && *value >= 0 && *value <= 255)
+        return static_cast<quint8>(*value);
+    return std::nullopt;
+}
+
+std::array<std::optional<quint8>, 4> ipAddressParts(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QString rest = text;
+    const QString part1 = takePart(rest);
+    const QString part2 = takePart(rest);
+    const QString part3 = takePart(rest);
+    return {byteValue(part1), byteValue(part2), byteValue(part3), byteValue(rest)};
 }
 
 } // namespace
@@ -67,18 +75,23 @@ int checkOid(const QString &text)
     return Valid;
 }
 
-bool parseIpAddress(const QString &text, quint8 &byte1, quint8 &byte2, quint8 &byte3, quint8 &byte4)
+std::optional<std::array<quint8, 4>> parseIpAddress(const QString &text)
 {
-    if (text.isEmpty())
-        return true;
-    QString rest = text;
-    const QString part1 = takePart(rest);
-    const QString part2 = takePart(rest);
-    const QString part3 = takePart(rest);
-    // Every part is stored, also after one has failed.
-    bool valid = storeByte(part1, byte1);
-    valid = storeByte(part2, byte2) && valid;
-    valid = storeByte(part3, byte3) && valid;
-    valid = storeByte(rest, byte4) && valid;
-    return !valid;
+    std::array<quint8, 4> bytes{};
+    const std::array<std::optional<quint8>, 4> parts = ipAddressParts(text);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i])
+            return std::nullopt;
+        bytes[i] = *parts[i];
+    }
+    return bytes;
+}
+
+std::array<quint8, 4> ipAddressBytesOrZero(const QString &text)
+{
+    std::array<quint8, 4> bytes{};
+    const std::array<std::optional<quint8>, 4> parts = ipAddressParts(text);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        bytes[i] = parts[i].value_or(0);
+    return bytes;
 }

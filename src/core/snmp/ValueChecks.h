@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+#include <optional>
+
 // checkOid results: 0 a valid OID, 1 to 6 the first rule the text breaks (the table editor shows
 // the matching Msg::Oid... entry), EmptyOid for the empty text, which no rule covers.
 namespace OidCheck {
@@ -19,7 +22,11 @@ constexpr int MaxLength = 64;
 
 int checkOid(const QString &text);
 
-// Cuts a dotted IPv4 text into four bytes. True when the text is not a valid address: then each
-// byte whose part was not a number 0..255 holds 0 and the others hold their part, except for the
-// empty text, which leaves all four as they were.
-bool parseIpAddress(const QString &text, quint8 &byte1, quint8 &byte2, quint8 &byte3, quint8 &byte4);
+// The four bytes of a dotted IPv4 text, or nothing when any part is not a number 0..255. Nothing
+// is trimmed, and each of the first three parts ends at the next dot: "1.2.3" is cut into 1, 2,
+// an empty part and 3.
+std::optional<std::array<quint8, 4>> parseIpAddress(const QString &text);
+
+// The same cut for a reader that takes whatever it can: each part that is a number 0..255 gives
+// its byte, every other part 0, and the empty text 0.0.0.0.
+std::array<quint8, 4> ipAddressBytesOrZero(const QString &text);

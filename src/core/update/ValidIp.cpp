@@ -24,11 +24,16 @@ bool isByte(const QString &part)
 
 } // namespace
 
-bool splitIpAddress(const QString &IP, QString &ip1, QString &ip2, QString &ip3, QString &ip4)
+std::optional<std::array<QString, 4>> splitIpAddress(const QString &address)
 {
-    QString rest = trimControl(IP).toString();
-    if (!splitOff(rest, ip1) || !splitOff(rest, ip2) || !splitOff(rest, ip3))
-        return false;
-    ip4 = rest;
-    return isByte(ip1) && isByte(ip2) && isByte(ip3) && isByte(ip4);
+    std::array<QString, 4> parts;
+    QString rest = trimControl(address).toString();
+    if (!splitOff(rest, parts[0]) || !splitOff(rest, parts[1]) || !splitOff(rest, parts[2]))
+        return std::nullopt;
+    parts[3] = rest;
+    for (const QString &part : parts) {
+        if (!isByte(part))
+            return std::nullopt;
+    }
+    return parts;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// Splits a dotted address into its four parts and checks each lies in 0 to 255. Blanks around
-// the whole and around each part are dropped; everything after the third "." is the fourth part.
-// The parts are assigned as the split goes, also when the result is false.
-bool splitIpAddress(const QString &IP, QString &ip1, QString &ip2, QString &ip3, QString &ip4);
+#include <array>
+#include <optional>
+
+// The four parts of a dotted address, each checked to lie in 0 to 255, as written (leading zeros
+// kept); nothing when the text is not such an address. Blanks around the whole and around each
+// part are dropped; everything after the third "." is the fourth part.
+std::optional<std::array<QString, 4>> splitIpAddress(const QString &address);

@@ -408,7 +408,12 @@ void MainWindow::updateDevice()
         m_services.prompts.failure(error.text());
         return;
     }
-    m_windows.updateDeviceDialog().exec();
+    UpdateDeviceDialog &dialog = m_windows.updateDeviceDialog();
+    const QMetaObject::Connection remember =
+        connect(&dialog, &UpdateDeviceDialog::deviceAddressChosen, this,
+                [this](const QString &address) { m_state.settings.deviceIpAddress = address; });
+    dialog.exec();
+    disconnect(remember);
 }
 
 void MainWindow::createGsdFile()

@@ -2,7 +2,6 @@
 
 #include "core/lang/Msg.h"
 #include "core/program/ProgramState.h"
-#include "core/seams/EchoClient.h"
 #include "core/seams/ProgramRunner.h"
 #include "core/seams/Prompts.h"
 #include "core/seams/Services.h"
@@ -14,15 +13,13 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <QTimer>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -43,8 +40,9 @@ QColor notFound()
 }
 } // namespace
 
-UpdateDeviceDialog::UpdateDeviceDialog(ProgramState &state, Services &services, QWidget *parent)
-    : TitledDialog(state, services, parent)
+UpdateDeviceDialog::UpdateDeviceDialog(ProgramState &state, Services &services, QWidget *parent,
+                                       std::chrono::milliseconds pingRunLimit)
+    : TitledDialog(state, services, parent), m_pingRunLimit(pingRunLimit)
 {
     layOut();
     createWidgets();
@@ -209,17 +207,15 @@ void UpdateDeviceDialog::prepareToShow()
 {
     showPage(false);
     m_pingResultLabel->clear();
-    QString ip1, ip2, ip3, ip4;
-    const QString &address = m_state.settings.deviceIpAddress;
-    if (!address.isEmpty() && splitIpAddress(address, ip1, ip2, ip3, ip4)) {
-        m_addressEdit1->setText(ip1);
-        m_addressEdit2->setText(ip2);
-        m_addressEdit3->setText(ip3);
-        m_addressEdit4->setText(ip4);
+    if (const std::optional<std::array<QString, 4>> parts = splitIpAddress(m_state.settings.deviceIpAddress)) {
+        m_addressEdit1->setText((*parts)[0]);
+        m_addressEdit2->setText((*parts)[1]);
+        m_addressEdit3->setText((*parts)[2]);
+        m_addressEdit4->setText((*parts)[3]);
     }
     // Entry 58 ends with a blank and the suffix starts with one; both stay.
     Look::setLabelText(m_addressLabel, text(Msg::DeviceAddressCaption) + DeviceCodeSuffix);
-    m_pingSucceeded = false;
+    m_deviceFound = false;
 }
 
 bool UpdateDeviceDialog::eventFilter(QObject *watched, QEvent *event)
@@ -262,13 +258,6 @@ UpdateOptions UpdateDeviceDialog::options() const
     return options;
 }
 
-void UpdateDeviceDialog::waitStep()
-{
-    QEventLoop loop;
-    QTimer::singleShot(PingWaitStep, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void UpdateDeviceDialog::showPingResult(Msg::Id catalogIndex, const QColor &colour)
 {
     QPalette palette = m_pingResultLabel->palette();
@@ -279,61 +268,36 @@ void UpdateDeviceDialog::showPingResult(Msg::Id catalogIndex, const QColor &colo
 
 void UpdateDeviceDialog::pingDevice()
 {
-    // The waits below handle window messages, so the button can be pressed again during a run;
+    // The run's waits handle window messages, so the button can be pressed again during a run;
     // that press belongs to the run already going on.
     if (m_pingRunning)
         return;
     m_pingRunning = true;
-    m_pingSucceeded = false;
-    QElapsedTimer run;
-    run.start();
-    m_pingOutcome = 0;
-    try {
-        const QString host = addressText();
-        const QByteArray data = host.toUtf8();
-        EchoClient &echoClient = m_services.echoClient;
-        int replies = 0;
-        do {
-            QElapsedTimer request;
-            request.start();
-            echoClient.sendRequest(host, data);
-            // Each request is settled by its own reply event, so a device that stopped answering
-            // is not counted again on an earlier reply.
-            std::optional<int> reply;
-            do {
-                waitStep();
-                reply = echoClient.takeReply();
-            } while (!reply && request.elapsed() <= EchoClient::ReceiveTimeout.count());
-            handlePingReply(reply.value_or(0));
-            if (m_pingOutcome == 1)
-                ++replies;
-        } while (replies < 2 && run.elapsed() <= m_pingRunLimit.count());
-
-        m_pingSucceeded = m_pingOutcome == 1;
-        if (m_pingSucceeded)
-            showPingResult(Msg::DeviceFound, found());
-        else
-            showPingResult(Msg::DeviceNotFound, notFound());
-    } catch (const std::exception &) {
-        m_pingSucceeded = false;
+    m_deviceFound = false;
+    const PingRun::Result result = PingRun(m_services.echoClient, m_clock, m_pingRunLimit).run(addressText());
+    m_deviceFound = result.outcome == PingRun::Outcome::Found;
+    switch (result.outcome) {
+    case PingRun::Outcome::Found:
+        showPingResult(Msg::DeviceFound, found());
+        break;
+    case PingRun::Outcome::NotFound:
+        showPingResult(Msg::DeviceNotFound, notFound());
+        break;
+    case PingRun::Outcome::Error:
         showPingResult(Msg::CheckIpAddress, notFound());
+        break;
     }
     m_pingRunning = false;
 }
 
-void UpdateDeviceDialog::handlePingReply(int bytesReceived)
-{
-    m_pingOutcome = bytesReceived > 0 ? 1 : 2;
-}
-
 void UpdateDeviceDialog::showOptionsPage()
 {
-    if (!m_pingSucceeded) {
+    if (!m_deviceFound) {
         m_services.prompts.error(text(Msg::DeviceNotFoundInNetwork));
         return;
     }
     showPage(true);
-    m_state.settings.deviceIpAddress = addressText();
+    emit deviceAddressChosen(addressText());
 }
 
 void UpdateDeviceDialog::startUpdate()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/common/EventLoopClock.h"
 #include "core/lang/Msg.h"
+#include "core/update/PingRun.h"
 #include "gui/widgets/TitledDialog.h"
 
 #include <chrono>
@@ -18,32 +20,15 @@ class UpdateDeviceDialog : public TitledDialog
 {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds DefaultPingRunLimit{10000};
-    static constexpr std::chrono::milliseconds PingWaitStep{10};
-
-    UpdateDeviceDialog(ProgramState &state, Services &services, QWidget *parent);
+    // A ping run gives up on a device that has not answered twice after `pingRunLimit`.
+    UpdateDeviceDialog(ProgramState &state, Services &services, QWidget *parent,
+                       std::chrono::milliseconds pingRunLimit = PingRun::DefaultRunLimit);
     void retranslate() override;
 
-    void createWidgets();
-    void prepareToShow();
-    void pingDevice();      // Ping
-    void showOptionsPage(); // Next
-    void startUpdate();     // Execute
-    void handlePingReply(int bytesReceived);
-
-    // A ping run gives up on a device that has not answered twice after this long.
-    void setPingRunLimit(std::chrono::milliseconds limit) { m_pingRunLimit = limit; }
-    bool onPageTwo() const { return m_pageTwo; }
-    bool pingRunning() const { return m_pingRunning; }
-
-    // The address as the four edits hold it, joined by ".".
-    QString addressText() const;
-    UpdateOptions options() const;
-
-    // Outcome of the last echo request: 0 none yet, 1 a reply came, 2 no reply.
-    int m_pingOutcome = 0;
-    // The last ping run found the device; Next requires it.
-    bool m_pingSucceeded = false;
+signals:
+    // Next was pressed for a device found: the address as the four edits hold it, joined by ".",
+    // for the program to remember.
+    void deviceAddressChosen(const QString &address);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -73,15 +58,25 @@ private:
     QLabel *m_missingFilesLabel = nullptr;
 
     void layOut();
+    void createWidgets();
+    void prepareToShow();
+    void pingDevice();      // Ping
+    void showOptionsPage(); // Next
+    void startUpdate();     // Execute
     void showPage(bool pageTwo);
     void showMissingMakerFiles();
     // The key filter of the four address edits; true when the
     // key is swallowed.
     bool filterAddressKey(QLineEdit *edit, QKeyEvent *event);
     void showPingResult(Msg::Id catalogIndex, const QColor &colour);
-    void waitStep();
+    // The address as the four edits hold it, joined by ".".
+    QString addressText() const;
+    UpdateOptions options() const;
 
-    std::chrono::milliseconds m_pingRunLimit = DefaultPingRunLimit;
+    EventLoopClock m_clock;
+    std::chrono::milliseconds m_pingRunLimit;
     bool m_pingRunning = false;
+    // The last ping run found the device; Next requires it.
+    bool m_deviceFound = false;
     bool m_pageTwo = false;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 namespace {
 
 struct OidCase
@@ -50,45 +53,39 @@ TEST(CheckOidTest, SixtyFourCharactersPassAndSixtyFiveDoNot)
 struct IpCase
 {
     const char *text;
-    bool failed;
-    int bytes[4];
+    bool valid;
+    // What each part gives, 0 for a part that is not a byte.
+    quint8 bytes[4];
 };
 
-class StrToIpTest : public ::testing::TestWithParam<IpCase>
+class ParseIpAddressTest : public ::testing::TestWithParam<IpCase>
 {
 };
 
-TEST_P(StrToIpTest, CutsFourPartsAndStoresZeroForABadOne)
+TEST_P(ParseIpAddressTest, CutsFourPartsAndReadsEachAsAByte)
 {
     const IpCase &c = GetParam();
-    quint8 b[4] = {9, 9, 9, 9};
-    EXPECT_EQ(parseIpAddress(QString::fromLatin1(c.text), b[0], b[1], b[2], b[3]), c.failed) << c.text;
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(b[i], c.bytes[i]) << c.text << " byte " << (i + 1);
+    const QString text = QString::fromLatin1(c.text);
+    const std::array<quint8, 4> expected = {c.bytes[0], c.bytes[1], c.bytes[2], c.bytes[3]};
+    const std::optional<std::array<quint8, 4>> parsed = parseIpAddress(text);
+    EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
+    if (parsed)
+        EXPECT_EQ(*parsed, expected) << c.text;
+    EXPECT_EQ(ipAddressBytesOrZero(text), expected) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, StrToIpTest,
-    ::testing::Values(IpCase{"192.168.1.125", false, {192, 168, 1, 125}}, IpCase{"0.0.0.0", false, {0, 0, 0, 0}},
-                      IpCase{"255.255.255.255", false, {255, 255, 255, 255}},
-                      IpCase{"192.168.1.256", true, {192, 168, 1, 0}},
+    Table, ParseIpAddressTest,
+    ::testing::Values(IpCase{"192.168.1.125", true, {192, 168, 1, 125}}, IpCase{"0.0.0.0", true, {0, 0, 0, 0}},
+                      IpCase{"255.255.255.255", true, {255, 255, 255, 255}}, IpCase{"010.001.2.3", true, {10, 1, 2, 3}},
+                      IpCase{"192.168.1.256", false, {192, 168, 1, 0}},
                       // The third part finds no dot: it is empty and the fourth is "3".
-                      IpCase{"1.2.3", true, {1, 2, 0, 3}},
+                      IpCase{"1.2.3", false, {1, 2, 0, 3}},
                       // A fifth part makes the fourth "4.5", not a number.
-                      IpCase{"1.2.3.4.5", true, {1, 2, 3, 0}}, IpCase{"1", true, {0, 0, 0, 1}},
-                      IpCase{"a.2.300.4", true, {0, 2, 0, 4}}, IpCase{"1..3.4", true, {1, 0, 3, 4}},
-                      IpCase{"1.2.3.", true, {1, 2, 3, 0}}, IpCase{" 1.2.3.4", true, {0, 2, 3, 4}},
-                      IpCase{"1.2.3.4 ", true, {1, 2, 3, 0}}, IpCase{"1.2.-1.4", true, {1, 2, 0, 4}},
-                      IpCase{"1.2.3.99999999999", true, {1, 2, 3, 0}}));
-
-TEST(StrToIpTest, EmptyTextFailsAndLeavesTheBytesAlone)
-{
-    quint8 b[4] = {1, 2, 3, 4};
-    EXPECT_TRUE(parseIpAddress(QString(), b[0], b[1], b[2], b[3]));
-    EXPECT_EQ(b[0], 1);
-    EXPECT_EQ(b[1], 2);
-    EXPECT_EQ(b[2], 3);
-    EXPECT_EQ(b[3], 4);
-}
+                      IpCase{"1.2.3.4.5", false, {1, 2, 3, 0}}, IpCase{"1", false, {0, 0, 0, 1}},
+                      IpCase{"a.2.300.4", false, {0, 2, 0, 4}}, IpCase{"1..3.4", false, {1, 0, 3, 4}},
+                      IpCase{"1.2.3.", false, {1, 2, 3, 0}}, IpCase{" 1.2.3.4", false, {0, 2, 3, 4}},
+                      IpCase{"1.2.3.4 ", false, {1, 2, 3, 0}}, IpCase{"1.2.-1.4", false, {1, 2, 0, 4}},
+                      IpCase{"1.2.3.99999999999", false, {1, 2, 3, 0}}, IpCase{"", false, {0, 0, 0, 0}}));
 
 } // namespace

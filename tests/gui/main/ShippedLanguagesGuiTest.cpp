@@ -28,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -207,11 +208,11 @@ TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
         windows.snmpTableDialog().hide();
 
         UpdateDeviceDialog &update = windows.updateDeviceDialog();
-        update.prepareToShow();
         check(update, QStringLiteral("update page one"));
-        update.m_pingSucceeded = true;
-        widget<PictureButton>(update, "nextButton")->click();
-        ASSERT_TRUE(update.onPageTwo());
+        QTest::mouseClick(widget<PictureButton>(update, "pingButton"), Qt::LeftButton);
+        check(update, QStringLiteral("update page one, device found"));
+        QTest::mouseClick(widget<PictureButton>(update, "nextButton"), Qt::LeftButton);
+        ASSERT_TRUE(widget<PictureButton>(update, "updateButton")->isVisible());
         check(update, QStringLiteral("update page two"));
         update.hide();
 

@@ -14,6 +14,7 @@
 #include "support/TestFiles.h"
 #include "support/WidgetLookup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,24 +47,55 @@ protected:
         state.openConfiguration(QStringLiteral("Plant1"));
     }
 
-    // The dialog over the given echo client and program runner, as the program creates it.
-    UpdateDeviceDialog &createDialog(EchoClient &echoClient, ProgramRunner &programRunner)
+    // The dialog over the given echo client and program runner, as the program creates it, but
+    // with a short ping run; the fixture remembers the addresses chosen, as the main window does.
+    UpdateDeviceDialog &createDialog(EchoClient &echoClient, ProgramRunner &programRunner,
+                                     std::chrono::milliseconds pingRunLimit = std::chrono::milliseconds(300))
     {
         dialog.reset();
+        chosen.clear();
         services = std::make_unique<Services>(Services{prompts, programRunner, echoClient, http});
-        dialog = std::make_unique<UpdateDeviceDialog>(state, *services, nullptr);
-        dialog->setPingRunLimit(std::chrono::milliseconds(300));
+        dialog = std::make_unique<UpdateDeviceDialog>(state, *services, nullptr, pingRunLimit);
+        QObject::connect(dialog.get(), &UpdateDeviceDialog::deviceAddressChosen,
+                         [this](const QString &address) { chosen.append(address); });
         return *dialog;
     }
     UpdateDeviceDialog &createDialog() { return createDialog(echo, runner); }
 
+    // Shown as the program shows it; each showing starts anew on page one.
+    UpdateDeviceDialog &openDialog()
+    {
+        UpdateDeviceDialog &d = dialog ? *dialog : createDialog();
+        d.hide();
+        d.setAttribute(Qt::WA_DontShowOnScreen);
+        d.show();
+        return d;
+    }
+
+    void press(const char *name) { QTest::mouseClick(widget<QAbstractButton>(*dialog, name), Qt::LeftButton); }
+
+    // Replaces each edit's text by typing.
     void typeAddress(const QString &a, const QString &b, const QString &c, const QString &d)
     {
-        widget<QLineEdit>(*dialog, "addressEdit1")->setText(a);
-        widget<QLineEdit>(*dialog, "addressEdit2")->setText(b);
-        widget<QLineEdit>(*dialog, "addressEdit3")->setText(c);
-        widget<QLineEdit>(*dialog, "addressEdit4")->setText(d);
+        const char *const names[] = {"addressEdit1", "addressEdit2", "addressEdit3", "addressEdit4"};
+        const QString parts[] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit *edit = widget<QLineEdit>(*dialog, names[i]);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, parts[i]);
+            ASSERT_EQ(edit->text(), parts[i]);
+        }
     }
+
+    // Page two shows the options and Execute instead of the address, Ping and Next.
+    bool onPageTwo() const
+    {
+        return widget<PictureButton>(*dialog, "updateButton")->isVisibleTo(dialog.get()) &&
+               !widget<PictureButton>(*dialog, "nextButton")->isVisibleTo(dialog.get());
+    }
+
+    QString pingResult() const { return widget<QLabel>(*dialog, "pingResultLabel")->text(); }
 
     QColor pingColour() const
     {
@@ -77,6 +110,7 @@ protected:
     FakeHttpGet http;
     std::unique_ptr<Services> services;
     std::unique_ptr<UpdateDeviceDialog> dialog;
+    QStringList chosen;
 };
 
 TEST_F(UpdateDeviceDialogTest, ControlsStandWhereTheyBelongOnBothPages)
@@ -85,7 +119,7 @@ TEST_F(UpdateDeviceDialogTest, ControlsStandWhereTheyBelongOnBothPages)
     for (QLineEdit *edit : {widget<QLineEdit>(d, "addressEdit1"), widget<QLineEdit>(d, "addressEdit2"),
                             widget<QLineEdit>(d, "addressEdit3"), widget<QLineEdit>(d, "addressEdit4")})
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
-    d.prepareToShow();
+    openDialog();
     EXPECT_EQ(d.size(), QSize(350, 233));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Update Firmware from Etherner (UDP)"));
     EXPECT_EQ(widget<QLabel>(d, "subtitleLabel")->text(), d.windowTitle());
@@ -163,13 +197,14 @@ TEST_F(UpdateDeviceDialogTest, ShowingFillsTheEditsFromAValidRememberedAddressOn
     UpdateDeviceDialog &d = createDialog();
     for (const Case &c : cases) {
         state.settings.deviceIpAddress = QString::fromUtf8(c.remembered);
-        d.prepareToShow();
+        openDialog();
         const QLineEdit *const edits[] = {widget<QLineEdit>(d, "addressEdit1"), widget<QLineEdit>(d, "addressEdit2"),
                                           widget<QLineEdit>(d, "addressEdit3"), widget<QLineEdit>(d, "addressEdit4")};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(edits[i]->text(), QString::fromUtf8(c.parts[i])) << '"' << c.remembered << "\" part " << i + 1;
         EXPECT_EQ(state.settings.deviceIpAddress, QString::fromUtf8(c.remembered)) << "showing stores nothing";
     }
+    EXPECT_EQ(chosen, QStringList()) << "showing chooses nothing";
 }
 
 TEST_F(UpdateDeviceDialogTest, DotMovesToTheNextEditAndIsNeverTyped)
@@ -203,25 +238,25 @@ TEST_F(UpdateDeviceDialogTest, DotMovesToTheNextEditAndIsNeverTyped)
 
 TEST_F(UpdateDeviceDialogTest, AnsweringDeviceIsFoundAndNextStoresTheAddressAsTyped)
 {
-    UpdateDeviceDialog &d = createDialog();
-    d.prepareToShow();
+    UpdateDeviceDialog &d = openDialog();
     typeAddress(QStringLiteral("010"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
-    d.pingDevice();
+    press("pingButton");
 
     ASSERT_EQ(echo.requests().size(), 2);
     for (const FakeEchoClient::Request &request : echo.requests()) {
         EXPECT_EQ(request.host, QStringLiteral("010.1.2.3"));
         EXPECT_EQ(request.payload, QByteArray("010.1.2.3"));
     }
-    EXPECT_TRUE(d.m_pingSucceeded);
-    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Found!"));
+    EXPECT_EQ(pingResult(), QStringLiteral("Device Found!"));
     EXPECT_EQ(pingColour(), Green);
+    EXPECT_EQ(chosen, QStringList()) << "only Next chooses the address";
 
     // Editing after a successful ping keeps the device found; Next takes the edited text.
-    widget<QLineEdit>(d, "addressEdit4")->setText(QStringLiteral(" 4"));
-    d.showOptionsPage();
-    EXPECT_TRUE(d.onPageTwo());
-    EXPECT_EQ(state.settings.deviceIpAddress, QStringLiteral("010.1.2. 4"));
+    typeAddress(QStringLiteral("010"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral(" 4"));
+    press("nextButton");
+    EXPECT_TRUE(onPageTwo());
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("010.1.2. 4")});
+    EXPECT_EQ(state.settings.deviceIpAddress, ProgramSettings::DefaultDeviceIpAddress) << "the main window stores it";
     EXPECT_FALSE(widget<PictureButton>(d, "cancelButton")->isVisibleTo(&d));
     EXPECT_TRUE(widget<PictureButton>(d, "updateButton")->isVisibleTo(&d));
     EXPECT_TRUE(widget<QCheckBox>(d, "readConfigurationCheck")->isVisibleTo(&d));
@@ -245,95 +280,99 @@ TEST_F(UpdateDeviceDialogTest, TheRunEndsOnTheLastRequestsOutcome)
     for (const Case &c : cases) {
         FakeEchoClient client(c.behaviour);
         client.setScript(c.script);
-        UpdateDeviceDialog &d = createDialog(client, runner);
-        d.prepareToShow();
+        createDialog(client, runner);
+        openDialog();
         QElapsedTimer clock;
         clock.start();
-        d.pingDevice();
-        EXPECT_EQ(d.m_pingSucceeded, c.found);
+        press("pingButton");
         if (c.found) {
-            EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Found!"));
+            EXPECT_EQ(pingResult(), QStringLiteral("Device Found!"));
             EXPECT_EQ(pingColour(), Green);
+            press("nextButton");
+            EXPECT_TRUE(onPageTwo());
         } else {
-            EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Not Found!"));
+            EXPECT_EQ(pingResult(), QStringLiteral("Device Not Found!"));
             EXPECT_EQ(pingColour(), Red);
             EXPECT_GT(clock.elapsed(), 300) << "a device not found is given the whole run";
             prompts.expect(Kind::Error);
-            d.showOptionsPage();
+            press("nextButton");
             EXPECT_EQ(prompts.texts(Kind::Error).last(), QStringLiteral("Device not found in network"));
-            EXPECT_FALSE(d.onPageTwo());
+            EXPECT_FALSE(onPageTwo());
         }
+        dialog.reset();
     }
 }
 
 TEST_F(UpdateDeviceDialogTest, AFailingEchoShowsTheErrorStateAndClearsAnEarlierFind)
 {
-    UpdateDeviceDialog &d = createDialog();
-    d.prepareToShow();
-    d.pingDevice();
-    ASSERT_TRUE(d.m_pingSucceeded);
+    openDialog();
+    press("pingButton");
+    ASSERT_EQ(pingResult(), QStringLiteral("Device Found!"));
 
     echo.setBehaviour(FakeEchoClient::Behaviour::Failing);
-    d.pingDevice();
-    EXPECT_FALSE(d.m_pingSucceeded);
-    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Error!!! Check the Ip Address"));
+    press("pingButton");
+    EXPECT_EQ(pingResult(), QStringLiteral("Error!!! Check the Ip Address"));
     EXPECT_EQ(pingColour(), Red);
     prompts.expect(Kind::Error);
-    d.showOptionsPage();
-    EXPECT_FALSE(d.onPageTwo());
+    press("nextButton");
+    EXPECT_FALSE(onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, PressesDuringARunAreHandledWhileItWaits)
 {
-    UpdateDeviceDialog &d = createDialog();
-    d.prepareToShow();
+    openDialog();
     // Both arrive while the run waits for its first reply: the second Ping press is part of the
     // run already going on; Next finds no device yet.
-    QTimer::singleShot(0, widget<PictureButton>(d, "pingButton"), &QToolButton::click);
-    QTimer::singleShot(0, widget<PictureButton>(d, "nextButton"), &QToolButton::click);
+    QTimer::singleShot(0, dialog.get(), [this] {
+        press("pingButton");
+        press("nextButton");
+    });
     prompts.expect(Kind::Error);
-    d.pingDevice();
+    press("pingButton");
     EXPECT_EQ(echo.requests().size(), 2);
     EXPECT_EQ(prompts.texts(Kind::Error), QStringList{QStringLiteral("Device not found in network")});
-    EXPECT_FALSE(d.onPageTwo());
-    EXPECT_TRUE(d.m_pingSucceeded);
-    EXPECT_FALSE(d.pingRunning());
+    EXPECT_FALSE(onPageTwo());
+    EXPECT_EQ(pingResult(), QStringLiteral("Device Found!"));
+    // The run is over: the next press starts one of its own.
+    press("pingButton");
+    EXPECT_EQ(echo.requests().size(), 4);
+    press("nextButton");
+    EXPECT_TRUE(onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, ANewShowingStartsOnPageOneAndKeepsTheOptions)
 {
-    UpdateDeviceDialog &d = createDialog();
-    d.prepareToShow();
-    d.pingDevice();
-    d.showOptionsPage();
-    ASSERT_TRUE(d.onPageTwo());
-    widget<QCheckBox>(d, "firmwareCheck")->setChecked(false);
-    widget<QCheckBox>(d, "readConfigurationCheck")->setChecked(false);
+    UpdateDeviceDialog &d = openDialog();
+    press("pingButton");
+    press("nextButton");
+    ASSERT_TRUE(onPageTwo());
+    press("firmwareCheck");
+    press("readConfigurationCheck");
 
-    d.prepareToShow();
-    EXPECT_FALSE(d.onPageTwo());
-    EXPECT_FALSE(d.m_pingSucceeded);
-    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QString());
+    openDialog();
+    EXPECT_FALSE(onPageTwo());
+    EXPECT_EQ(pingResult(), QString());
     EXPECT_TRUE(widget<PictureButton>(d, "nextButton")->isVisibleTo(&d));
     EXPECT_FALSE(widget<QCheckBox>(d, "firmwareCheck")->isChecked());
     EXPECT_TRUE(widget<QCheckBox>(d, "readFirmwareCheck")->isChecked());
     EXPECT_FALSE(widget<QCheckBox>(d, "readConfigurationCheck")->isChecked());
+    // The device found before counts no more.
     prompts.expect(Kind::Error);
-    d.showOptionsPage();
+    press("nextButton");
+    EXPECT_FALSE(onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, ExecuteStartsTheToolWithTheArgumentListAndStaysOnPageTwo)
 {
-    UpdateDeviceDialog &d = createDialog();
-    d.prepareToShow();
+    openDialog();
     typeAddress(QStringLiteral("010"), QStringLiteral("1"), QStringLiteral("2 "), QStringLiteral("3"));
-    d.pingDevice();
-    d.showOptionsPage();
-    widget<QCheckBox>(d, "firmwareCheck")->setChecked(false);
-    widget<QCheckBox>(d, "readFirmwareCheck")->setChecked(false);
-    widget<QCheckBox>(d, "readConfigurationCheck")->setChecked(false);
-    d.startUpdate();
-    d.startUpdate();
+    press("pingButton");
+    press("nextButton");
+    press("firmwareCheck");
+    press("readFirmwareCheck");
+    press("readConfigurationCheck");
+    press("updateButton");
+    press("updateButton");
 
     ASSERT_EQ(runner.starts().size(), 2);
     const RecordingProgramRunner::Start &start = runner.starts().first();
@@ -343,56 +382,55 @@ TEST_F(UpdateDeviceDialogTest, ExecuteStartsTheToolWithTheArgumentListAndStaysOn
               QStringList({"010.1.2 .3", "2007", "NO", "NO", "PW", "NO", state.masterFolder() + "/sim40213.sim",
                            state.programFolder() + "/PROJECTS/Plant1/bin/bank.bin"}));
     EXPECT_EQ(runner.starts().last().arguments, start.arguments);
-    EXPECT_TRUE(d.onPageTwo());
+    EXPECT_TRUE(onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, AToolThatCannotBeStartedIsReported)
 {
-    UpdateDeviceDialog &d = createDialog();
-    d.prepareToShow();
-    d.pingDevice();
-    d.showOptionsPage();
+    openDialog();
+    press("pingButton");
+    press("nextButton");
     runner.failWith(QStringLiteral("No such file or directory"));
     prompts.expect(Kind::Failure);
-    d.startUpdate();
+    press("updateButton");
     EXPECT_EQ(
         prompts.texts(Kind::Failure),
         QStringList{QStringLiteral("The update tool %1/TCP_40213_Update.exe could not be started: No such file or "
                                    "directory")
                         .arg(state.programFolder())});
-    EXPECT_TRUE(d.onPageTwo());
+    EXPECT_TRUE(onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, TheRealToolReceivesEachArgumentWhole)
 {
     const QString tool = writeRecordingTool(state.programFolder() + QStringLiteral("/TCP_40213_Update.exe"));
     ProcessProgramRunner processRunner(std::chrono::seconds(30));
-    UpdateDeviceDialog &d = createDialog(echo, processRunner);
-    d.prepareToShow();
+    createDialog(echo, processRunner);
+    openDialog();
     typeAddress(QStringLiteral("10 "), QStringLiteral("\"0\""), QStringLiteral("$(id)"), QStringLiteral("1;"));
-    d.pingDevice();
-    d.showOptionsPage();
-    d.startUpdate();
+    press("pingButton");
+    press("nextButton");
+    press("updateButton");
 
     EXPECT_EQ(recordedArguments(tool),
               QStringList({"10 .\"0\".$(id).1;", "2007", "FW", "FR", "PW", "PR", state.masterFolder() + "/sim40213.sim",
                            state.activeConfigurationFolder() + "/bin/bank.bin"}));
-    EXPECT_TRUE(d.onPageTwo());
+    EXPECT_TRUE(onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, AMissingRealToolIsReportedWithItsPath)
 {
     ProcessProgramRunner processRunner;
-    UpdateDeviceDialog &d = createDialog(echo, processRunner);
-    d.prepareToShow();
-    d.pingDevice();
-    d.showOptionsPage();
+    createDialog(echo, processRunner);
+    openDialog();
+    press("pingButton");
+    press("nextButton");
     prompts.expect(Kind::Failure);
-    d.startUpdate();
+    press("updateButton");
     ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
     EXPECT_TRUE(prompts.texts(Kind::Failure).first().contains(state.programFolder() + "/TCP_40213_Update.exe"));
     EXPECT_TRUE(prompts.texts(Kind::Failure).first().endsWith(QStringLiteral("No such file or directory")));
-    EXPECT_TRUE(d.onPageTwo());
+    EXPECT_TRUE(onPageTwo());
 }
 
 TEST_F(UpdateDeviceDialogTest, ARealEchoFromLoopbackFindsTheDevice)
@@ -403,17 +441,15 @@ TEST_F(UpdateDeviceDialogTest, ARealEchoFromLoopbackFindsTheDevice)
     } catch (const EchoError &error) {
         GTEST_SKIP() << "neither ICMP socket kind may be opened in this sandbox: " << error.what();
     }
-    UpdateDeviceDialog &d = createDialog(icmp, runner);
-    d.setPingRunLimit(UpdateDeviceDialog::DefaultPingRunLimit);
-    d.prepareToShow();
+    createDialog(icmp, runner, PingRun::DefaultRunLimit);
+    openDialog();
     typeAddress(QStringLiteral("127"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
-    d.pingDevice();
-    EXPECT_TRUE(d.m_pingSucceeded);
-    EXPECT_EQ(widget<QLabel>(d, "pingResultLabel")->text(), QStringLiteral("Device Found!"));
+    press("pingButton");
+    EXPECT_EQ(pingResult(), QStringLiteral("Device Found!"));
     EXPECT_EQ(pingColour(), Green);
-    d.showOptionsPage();
-    EXPECT_TRUE(d.onPageTwo());
-    EXPECT_EQ(state.settings.deviceIpAddress, QStringLiteral("127.0.0.1"));
+    press("nextButton");
+    EXPECT_TRUE(onPageTwo());
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("127.0.0.1")});
 }
 
 // PATH for one test: the program looks `wine` up there.
@@ -436,11 +472,11 @@ protected:
     // Shown as the program shows it, pinged and on page two, by mouse.
     UpdateDeviceDialog &openPageTwo(ProgramRunner &programRunner)
     {
-        UpdateDeviceDialog &d = createDialog(echo, programRunner);
-        d.show();
-        widget<PictureButton>(d, "pingButton")->click();
-        widget<PictureButton>(d, "nextButton")->click();
-        EXPECT_TRUE(d.onPageTwo());
+        createDialog(echo, programRunner);
+        UpdateDeviceDialog &d = openDialog();
+        press("pingButton");
+        press("nextButton");
+        EXPECT_TRUE(onPageTwo());
         return d;
     }
 };
@@ -492,10 +528,12 @@ TEST_F(MakerFilesTest, AWindowsToolStartsThroughWineWithTheSameArguments)
     const QString wine = writeRecordingTool(bin.filePath(QStringLiteral("wine")));
     const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
     ProcessProgramRunner processRunner(std::chrono::seconds(30));
-    UpdateDeviceDialog &d = openPageTwo(processRunner);
-    widget<PictureButton>(d, "updateButton")->click();
+    openPageTwo(processRunner);
+    press("updateButton");
 
-    const QStringList toolArguments = UpdateToolCall::make(state, d.addressText(), d.options()).arguments();
+    // The address remembered at start, and every option as the dialog first shows them.
+    const QStringList toolArguments =
+        UpdateToolCall::make(state, ProgramSettings::DefaultDeviceIpAddress, UpdateOptions{}).arguments();
     EXPECT_EQ(recordedArguments(wine), QStringList{toolPath()} + toolArguments);
 }
 
@@ -504,13 +542,13 @@ TEST_F(MakerFilesTest, AWindowsToolWithoutWineIsExplainedAndNotStarted)
     writeFileBytes(toolPath(), "MZ");
     QTemporaryDir emptyBin;
     const ScopedPath path(emptyBin.path());
-    UpdateDeviceDialog &d = openPageTwo(runner);
+    openPageTwo(runner);
     prompts.expect(Kind::Failure);
-    widget<PictureButton>(d, "updateButton")->click();
+    press("updateButton");
 
     EXPECT_EQ(prompts.texts(Kind::Failure), QStringList{state.text(Msg::UpdateToolNeedsWine) + '\n' + toolPath()});
     EXPECT_TRUE(runner.starts().isEmpty());
-    EXPECT_TRUE(d.onPageTwo());
+    EXPECT_TRUE(onPageTwo());
 }
 
 TEST_F(MakerFilesTest, ANativeToolStartsDirectlyEvenWithWineAround)
@@ -520,8 +558,8 @@ TEST_F(MakerFilesTest, ANativeToolStartsDirectlyEvenWithWineAround)
     QTemporaryDir bin;
     writeRecordingTool(bin.filePath(QStringLiteral("wine")));
     const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
-    UpdateDeviceDialog &d = openPageTwo(runner);
-    widget<PictureButton>(d, "updateButton")->click();
+    openPageTwo(runner);
+    press("updateButton");
     ASSERT_EQ(runner.starts().size(), 1);
     EXPECT_EQ(runner.starts().first().program, toolPath());
 }

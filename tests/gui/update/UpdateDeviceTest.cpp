@@ -5,12 +5,15 @@
 
 #include "core/image/ConfigurationImage.h"
 #include "core/lang/Msg.h"
+#include "core/program/SettingsFile.h"
 #include "gui/update/UpdateDeviceDialog.h"
 #include "gui/widgets/PictureButton.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -179,6 +182,51 @@ TEST_F(UpdateDeviceTest, withoutAnOpenConfigurationNothingIsBuilt)
     EXPECT_EQ(watcher.shown, 0);
     EXPECT_EQ(m_app.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{m_app.state.text(Msg::ProjectNotValid)});
     EXPECT_FALSE(QFile::exists(m_app.state.configurationFolder(QStringLiteral("Plant")) + "/bin/bank.bin"));
+}
+
+// The address goes into the program state when Next accepts it, and into the settings file when
+// the program closes; an address not accepted changes neither.
+TEST_F(UpdateDeviceTest, theAddressAcceptedByNextIsRememberedAndSavedOnClose)
+{
+    const struct
+    {
+        const char *name;
+        FakeEchoClient::Behaviour echo;
+        const char *remembered;
+    } cases[] = {{"device found", FakeEchoClient::Behaviour::Answering, "10.0.0.7"},
+                 {"echo failing", FakeEchoClient::Behaviour::Failing, "192.168.2.205"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_app.state.settings.deviceIpAddress = ProgramSettings::DefaultDeviceIpAddress;
+        m_app.echoClient.setBehaviour(c.echo);
+        UpdateDeviceDialog &dialog = m_app.windows->updateDeviceDialog();
+        bool driven = false;
+        // Runs once exec() has shown the dialog.
+        QTimer::singleShot(0, &dialog, [&] {
+            driven = dialog.isVisible();
+            for (const char *name : {"addressEdit1", "addressEdit2", "addressEdit3", "addressEdit4"}) {
+                QLineEdit *edit = widget<QLineEdit>(dialog, name);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            }
+            QTest::keyClicks(widget<QLineEdit>(dialog, "addressEdit1"), QStringLiteral("10"));
+            QTest::keyClicks(widget<QLineEdit>(dialog, "addressEdit2"), QStringLiteral("0"));
+            QTest::keyClicks(widget<QLineEdit>(dialog, "addressEdit3"), QStringLiteral("0"));
+            QTest::keyClicks(widget<QLineEdit>(dialog, "addressEdit4"), QStringLiteral("7"));
+            QTest::mouseClick(widget<PictureButton>(dialog, "pingButton"), Qt::LeftButton);
+            if (c.echo == FakeEchoClient::Behaviour::Failing)
+                m_app.prompts.expect(ScriptedPrompts::Kind::Error);
+            QTest::mouseClick(widget<PictureButton>(dialog, "nextButton"), Qt::LeftButton);
+            dialog.reject();
+        });
+        pressUpdateDevice();
+        ASSERT_TRUE(driven);
+        EXPECT_EQ(m_app.state.settings.deviceIpAddress, QString::fromLatin1(c.remembered));
+
+        m_app.main().close();
+        EXPECT_EQ(SettingsFile::read(m_app.state.settingsFilePath()).deviceIpAddress,
+                  QString::fromLatin1(c.remembered));
+    }
 }
 
 } // namespace
