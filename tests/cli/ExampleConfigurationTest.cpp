@@ -23,7 +23,7 @@ const QString Example = QStringLiteral(TARSIDO_EXAMPLE_CONFIGURATION);
 
 // Kept in version control, the documents must be what the editors write back unchanged, so that
 // opening and confirming an editor shows no difference.
-TEST(ExampleConfiguration, HoldsTheDocumentsAsTheEditorsWriteThem)
+TEST(ExampleConfigurationTest, HoldsTheDocumentsAsTheEditorsWriteThem)
 {
     const QString parGenPath = Example + QStringLiteral("/ParGen.xml");
     const ParGenDocument parameters = ParGenDocument::read(parGenPath);
@@ -45,7 +45,7 @@ TEST(ExampleConfiguration, HoldsTheDocumentsAsTheEditorsWriteThem)
     EXPECT_EQ(snmpBytes.data(), readFileBytes(snmpPath));
 }
 
-TEST(ExampleConfiguration, GivesTheOutputsTheReadmeShows)
+TEST(ExampleConfigurationTest, GivesTheOutputsTheReadmeShows)
 {
     const CliRun check = runCliCommand(runCheckCommand, {Example});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();

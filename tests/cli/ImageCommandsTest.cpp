@@ -39,7 +39,7 @@ protected:
     QTemporaryDir m_root;
 };
 
-TEST_F(ImageCommandsTest, imageWritesWhatUpdateDeviceBuilds)
+TEST_F(ImageCommandsTest, ImageWritesWhatUpdateDeviceBuilds)
 {
     writeParGenDocument(parGenPath(), editorParGen({{"SNMP_Manager_IP4", "5"}, {"SNMP_Manager_EN_GAT", "1"}}));
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
@@ -55,7 +55,7 @@ TEST_F(ImageCommandsTest, imageWritesWhatUpdateDeviceBuilds)
     EXPECT_EQ(readFileBytes(bankPath()), image.bytes());
 }
 
-TEST_F(ImageCommandsTest, imageWritesToTheOutputFileInstead)
+TEST_F(ImageCommandsTest, ImageWritesToTheOutputFileInstead)
 {
     const QString output = m_root.filePath(QStringLiteral("elsewhere.bin"));
     const CliRun run = runImage({QStringLiteral("--output"), output, folder()});
@@ -66,7 +66,7 @@ TEST_F(ImageCommandsTest, imageWritesToTheOutputFileInstead)
     EXPECT_FALSE(QFile::exists(bankPath()));
 }
 
-TEST_F(ImageCommandsTest, documentThatIsNotWellFormedWritesNothing)
+TEST_F(ImageCommandsTest, DocumentThatIsNotWellFormedWritesNothing)
 {
     writeFileBytes(bankPath(), "previous");
     QFile::copy(fixturePath(QStringLiteral("image/not-well-formed/SNMP_Manager.xml")), snmpPath());
@@ -83,7 +83,7 @@ TEST_F(ImageCommandsTest, documentThatIsNotWellFormedWritesNothing)
     EXPECT_FALSE(QFile::exists(output));
 }
 
-TEST_F(ImageCommandsTest, imageWithoutBinFolderFailsNamingTheFile)
+TEST_F(ImageCommandsTest, ImageWithoutBinFolderFailsNamingTheFile)
 {
     QDir(folder()).rmdir(QStringLiteral("bin"));
     const CliRun run = runImage({folder()});
@@ -92,7 +92,7 @@ TEST_F(ImageCommandsTest, imageWithoutBinFolderFailsNamingTheFile)
     EXPECT_FALSE(QDir(folder()).exists(QStringLiteral("bin"))) << "the folder is not made up";
 }
 
-TEST_F(ImageCommandsTest, usageErrors)
+TEST_F(ImageCommandsTest, UsageErrors)
 {
     const QString missing = m_root.filePath(QStringLiteral("missing"));
     const QList<QStringList> cases = {
@@ -120,7 +120,7 @@ TEST_F(ImageCommandsTest, usageErrors)
 }
 
 // Every field the documents set, in rows that differ in each of them, comes back out of dump.
-TEST_F(ImageCommandsTest, dumpRoundTripsEveryFieldTheDocumentsSet)
+TEST_F(ImageCommandsTest, DumpRoundTripsEveryFieldTheDocumentsSet)
 {
     writeParGenDocument(parGenPath(), editorParGen({{"SNMP_Manager_IP1", "10"},
                                                     {"SNMP_Manager_IP4", "77"},
@@ -224,7 +224,7 @@ TEST_F(ImageCommandsTest, dumpRoundTripsEveryFieldTheDocumentsSet)
         EXPECT_TRUE(text.out.contains(QLatin1String(line))) << line << "\n" << text.out.toStdString();
 }
 
-TEST_F(ImageCommandsTest, dumpOfTheEmptyImageShowsTheGatewayOff)
+TEST_F(ImageCommandsTest, DumpOfTheEmptyImageShowsTheGatewayOff)
 {
     ASSERT_EQ(runImage({folder()}).exitCode, 0);
     const CliRun run = runCliCommand(runDumpCommand, {bankPath()});
@@ -236,7 +236,7 @@ TEST_F(ImageCommandsTest, dumpOfTheEmptyImageShowsTheGatewayOff)
 
 // Images that are not what the device expects; the checksum is made right again wherever only
 // the other check should fail.
-TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
+TEST_F(ImageCommandsTest, DumpFindsWhatIsWrongWithAnImage)
 {
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
     ASSERT_EQ(runImage({folder()}).exitCode, 0);
@@ -290,7 +290,7 @@ TEST_F(ImageCommandsTest, dumpFindsWhatIsWrongWithAnImage)
 
 // Images that keep size, constant, count and checksum right but hold what no build writes. Each
 // fault is named on a line of its own and makes the dump fail, in text and in JSON.
-TEST_F(ImageCommandsTest, dumpReportsImagesThatBreakTheFormat)
+TEST_F(ImageCommandsTest, DumpReportsImagesThatBreakTheFormat)
 {
     writeSnmpManagerDocument(snmpPath(), {editorRow()});
     ASSERT_EQ(runCliCommand(runImageCommand, {folder(), QStringLiteral("--allow-missing")}).exitCode, 0);
@@ -367,7 +367,7 @@ TEST_F(ImageCommandsTest, dumpReportsImagesThatBreakTheFormat)
 }
 
 // The two commands through the program itself, as a user runs them.
-TEST_F(ImageCommandsTest, commandsAreRegisteredInTheProgram)
+TEST_F(ImageCommandsTest, CommandsAreRegisteredInTheProgram)
 {
     QProcess image;
     image.start(QStringLiteral(TARSIDO_CLI), {QStringLiteral("image"), folder(), QStringLiteral("--allow-missing")});

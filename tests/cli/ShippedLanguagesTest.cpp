@@ -37,7 +37,7 @@ bool endsBlank(const QString &text)
     return !text.isEmpty() && text.back() == QLatin1Char(' ');
 }
 
-TEST(ShippedLanguages, EveryFileSetsEveryEntryWithoutAnIgnoredLine)
+TEST(ShippedLanguagesTest, EveryFileSetsEveryEntryWithoutAnIgnoredLine)
 {
     for (const char *language : Languages) {
         QString out;
@@ -57,7 +57,7 @@ TEST(ShippedLanguages, EveryFileSetsEveryEntryWithoutAnIgnoredLine)
 
 // Qt's own texts (the standard buttons) follow the language through the locale the file names;
 // Debian's qt6-translations-l10n must hold a catalog for each.
-TEST(ShippedLanguages, EveryFileNamesALocaleQtHasTranslationsFor)
+TEST(ShippedLanguagesTest, EveryFileNamesALocaleQtHasTranslationsFor)
 {
     const struct
     {
@@ -73,7 +73,7 @@ TEST(ShippedLanguages, EveryFileNamesALocaleQtHasTranslationsFor)
     }
 }
 
-TEST(ShippedLanguages, EnglishIsTheBuiltInCatalog)
+TEST(ShippedLanguagesTest, EnglishIsTheBuiltInCatalog)
 {
     MessageCatalog builtIn;
     builtIn.useDefaultTexts();
@@ -82,7 +82,7 @@ TEST(ShippedLanguages, EnglishIsTheBuiltInCatalog)
 
 // Texts that are pieced together ("Page " + 1 + " / " + 2) need their outer blanks, which only the
 // pilcrow quoting keeps.
-TEST(ShippedLanguages, TranslationsKeepTheOuterBlanksOfTheEnglishTexts)
+TEST(ShippedLanguagesTest, TranslationsKeepTheOuterBlanksOfTheEnglishTexts)
 {
     MessageCatalog english;
     english.useDefaultTexts();
@@ -108,7 +108,7 @@ TEST(ShippedLanguages, TranslationsKeepTheOuterBlanksOfTheEnglishTexts)
 }
 
 // The texts added last are translated everywhere, and the question keeps both row numbers.
-TEST(ShippedLanguages, TranslateTheNewestEntries)
+TEST(ShippedLanguagesTest, TranslateTheNewestEntries)
 {
     MessageCatalog english;
     english.useDefaultTexts();
@@ -125,7 +125,7 @@ TEST(ShippedLanguages, TranslateTheNewestEntries)
     }
 }
 
-TEST(ShippedLanguages, EachLanguageHasAFlagAndThereIsADefaultOne)
+TEST(ShippedLanguagesTest, EachLanguageHasAFlagAndThereIsADefaultOne)
 {
     const QDir folder(QStringLiteral(TARSIDO_SHIPPED_LANGUAGES));
     for (const char *language : Languages)

@@ -30,7 +30,7 @@ QList<QByteArray> headLines(const QByteArray &head)
     return lines;
 }
 
-TEST(CurlHttpGet, SendsOneHttp10GetWithExactlyTheVersionServiceHeaders)
+TEST(CurlHttpGetTest, SendsOneHttp10GetWithExactlyTheVersionServiceHeaders)
 {
     LoopbackHttpServer server(LoopbackHttpServer::response("VER. 1.002"));
     CurlHttpGet client(1000ms, 3000ms);
@@ -51,14 +51,14 @@ TEST(CurlHttpGet, SendsOneHttp10GetWithExactlyTheVersionServiceHeaders)
     EXPECT_EQ(headers, expected);
 }
 
-TEST(CurlHttpGet, ReturnsTheBodyOfASuccessAsText)
+TEST(CurlHttpGetTest, ReturnsTheBodyOfASuccessAsText)
 {
     LoopbackHttpServer server(LoopbackHttpServer::response("VER. 1.002\r\n"));
     CurlHttpGet client(1000ms, 3000ms);
     EXPECT_EQ(client.get(urlOn(server)), std::optional<QString>(QStringLiteral("VER. 1.002\r\n")));
 }
 
-TEST(CurlHttpGet, KeepsNoCookieFromOneRequestToTheNext)
+TEST(CurlHttpGetTest, KeepsNoCookieFromOneRequestToTheNext)
 {
     LoopbackHttpServer server(
         "HTTP/1.0 200 OK\r\nSet-Cookie: session=abc; Path=/\r\nContent-Length: 10\r\n\r\nVER. 1.000");
@@ -70,7 +70,7 @@ TEST(CurlHttpGet, KeepsNoCookieFromOneRequestToTheNext)
     EXPECT_FALSE(requests[1].toLower().contains("cookie")) << requests[1].constData();
 }
 
-TEST(CurlHttpGet, AnythingButASuccessStatusIsAFailure)
+TEST(CurlHttpGetTest, AnythingButASuccessStatusIsAFailure)
 {
     const QByteArray statusLines[] = {"HTTP/1.0 404 Not Found", "HTTP/1.0 500 Internal Server Error",
                                       "HTTP/1.0 204 No Content"};
@@ -85,7 +85,7 @@ TEST(CurlHttpGet, AnythingButASuccessStatusIsAFailure)
     }
 }
 
-TEST(CurlHttpGet, FollowsNoRedirect)
+TEST(CurlHttpGetTest, FollowsNoRedirect)
 {
     LoopbackHttpServer server("HTTP/1.0 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n");
     CurlHttpGet client(1000ms, 3000ms);
@@ -93,14 +93,14 @@ TEST(CurlHttpGet, FollowsNoRedirect)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST(CurlHttpGet, GivesUpOnAReplyTooLongToBeAVersion)
+TEST(CurlHttpGetTest, GivesUpOnAReplyTooLongToBeAVersion)
 {
     LoopbackHttpServer server(LoopbackHttpServer::response(QByteArray(CurlHttpGet::MaxReplySize + 1, 'x')));
     CurlHttpGet client(1000ms, 3000ms);
     EXPECT_FALSE(client.get(urlOn(server)).has_value());
 }
 
-TEST(CurlHttpGet, StopsWaitingForASilentServerAtTheTotalLimit)
+TEST(CurlHttpGetTest, StopsWaitingForASilentServerAtTheTotalLimit)
 {
     LoopbackHttpServer server({}, LoopbackHttpServer::Mode::Silent);
     CurlHttpGet client(1000ms, 300ms);
@@ -112,7 +112,7 @@ TEST(CurlHttpGet, StopsWaitingForASilentServerAtTheTotalLimit)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST(CurlHttpGet, StopsWaitingForAConnectionAtTheConnectLimit)
+TEST(CurlHttpGetTest, StopsWaitingForAConnectionAtTheConnectLimit)
 {
     LoopbackHttpServer server({}, LoopbackHttpServer::Mode::Backlog);
     CurlHttpGet client(300ms, 20000ms);
@@ -123,14 +123,14 @@ TEST(CurlHttpGet, StopsWaitingForAConnectionAtTheConnectLimit)
     EXPECT_LT(clock.elapsed(), 5000);
 }
 
-TEST(CurlHttpGet, FailsAtOnceWhereNoServerListens)
+TEST(CurlHttpGetTest, FailsAtOnceWhereNoServerListens)
 {
     CurlHttpGet client(1000ms, 3000ms);
     const QString url = QStringLiteral("http://127.0.0.1:%1/version").arg(LoopbackHttpServer::unusedPort());
     EXPECT_FALSE(client.get(url).has_value());
 }
 
-TEST(CurlHttpGet, GoesDirectlyToTheServerWhateverProxyTheEnvironmentNames)
+TEST(CurlHttpGetTest, GoesDirectlyToTheServerWhateverProxyTheEnvironmentNames)
 {
     const QByteArray proxy = "http://127.0.0.1:" + QByteArray::number(LoopbackHttpServer::unusedPort());
     qputenv("http_proxy", proxy);

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ByteMapFindingTest, ::testing::ValuesIn(findingC
                              return name;
                          });
 
-TEST(ByteMapAnalysis, EveryFindingAtOnceInSeverityOrder)
+TEST(ByteMapAnalysisTest, EveryFindingAtOnceInSeverityOrder)
 {
     const QVector<MappedRule> rules = {
         rule(1, {{Type, "Int"}, {NumBytes, "6"}}),                           // 0..5, too wide
@@ -206,7 +206,7 @@ TEST(ByteMapAnalysis, EveryFindingAtOnceInSeverityOrder)
     EXPECT_EQ(result.rowsWithErrors(), QVector<int>({1, 2}));
 }
 
-TEST(ByteMapAnalysis, EachByteKnowsItsRules)
+TEST(ByteMapAnalysisTest, EachByteKnowsItsRules)
 {
     const ByteMapResult result = ByteMapAnalysis::analyse(
         {rule(1, {{NumBytes, "2"}}), rule(2, {{Position, "1"}, {NumBytes, "2"}}), rule(3, {{Mode, "Set"}})},
@@ -224,7 +224,7 @@ TEST(ByteMapAnalysis, EachByteKnowsItsRules)
 }
 
 // Hand-edited counts cannot make the map allocate more than a PROFIBUS area holds.
-TEST(ByteMapAnalysis, AreasNeverExceedTheProfibusLimit)
+TEST(ByteMapAnalysisTest, AreasNeverExceedTheProfibusLimit)
 {
     const ByteMapResult result = ByteMapAnalysis::analyse(
         {rule(1, {{Position, "240"}, {NumBytes, "10"}}), rule(2, {{Position, "2147483647"}, {NumBytes, "244"}})},
@@ -237,7 +237,7 @@ TEST(ByteMapAnalysis, AreasNeverExceedTheProfibusLimit)
     EXPECT_EQ(result.findings[1].kind, Kind::PastTheEnd);
 }
 
-TEST(ByteMapText, OneLineSaysSeverityRowsBytesAndWhat)
+TEST(ByteMapTextTest, OneLineSaysSeverityRowsBytesAndWhat)
 {
     MessageCatalog catalog;
     catalog.useDefaultTexts();

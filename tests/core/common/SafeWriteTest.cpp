@@ -28,7 +28,7 @@ private:
     FileSyncFunction m_previous;
 };
 
-TEST(SafeWrite, AFailingSyncKeepsThePreviousFileAndSaysWhy)
+TEST(SafeWriteTest, AFailingSyncKeepsThePreviousFileAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ParGen.xml"));
@@ -50,7 +50,7 @@ TEST(SafeWrite, AFailingSyncKeepsThePreviousFileAndSaysWhy)
     EXPECT_EQ(readFileBytes(path), "replacement");
 }
 
-TEST(SafeWrite, LeftoversOfAnInterruptedSaveGoAtTheNextSaveOfThatFile)
+TEST(SafeWriteTest, LeftoversOfAnInterruptedSaveGoAtTheNextSaveOfThatFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("SNMP_Manager.xml"));

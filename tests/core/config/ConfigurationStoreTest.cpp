@@ -58,7 +58,7 @@ TEST_F(ConfigurationStoreTest, NamesEqualButForCaseKeepAStableOrder)
     EXPECT_EQ(ConfigurationStore::list(projects), once);
 }
 
-TEST(ConfigurationSearch, ComparesLettersAToZWithoutRegardToCase)
+TEST(ConfigurationSearchTest, ComparesLettersAToZWithoutRegardToCase)
 {
     const QStringList names{"Alpha", "Plant A", "PLANT A", "Übung", "straße"};
     struct Case
@@ -76,7 +76,7 @@ TEST(ConfigurationSearch, ComparesLettersAToZWithoutRegardToCase)
     EXPECT_EQ(ConfigurationStore::indexOf({}, "Alpha"), -1);
 }
 
-TEST(ConfigurationSearch, NameOfTheOpenFolderIsWhatFollowsProjectsAndTheSeparator)
+TEST(ConfigurationSearchTest, NameOfTheOpenFolderIsWhatFollowsProjectsAndTheSeparator)
 {
     EXPECT_EQ(ConfigurationStore::nameOfFolder("/p/PROJECTS", "/p/PROJECTS/Plant A"), "Plant A");
     EXPECT_EQ(ConfigurationStore::nameOfFolder("/p/PROJECTS", ""), "");
@@ -144,7 +144,7 @@ TEST_F(ConfigurationStoreTest, MissingProjectsFolderCannotTakeAConfiguration)
 
 } // namespace
 
-TEST(ConfigurationStore, AFolderWhoseNameIsNotUtf8IsListedAndSaysItCannotBeUsed)
+TEST_F(ConfigurationStoreTest, AFolderWhoseNameIsNotUtf8IsListedAndSaysItCannotBeUsed)
 {
     QTemporaryDir projects;
     const QByteArray latin1 = QFile::encodeName(projects.path()) + "/\xE9t\xE9";

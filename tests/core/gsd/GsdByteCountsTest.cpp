@@ -20,7 +20,7 @@ QByteArray parGenXml(const std::optional<QByteArray> &nbOut, const std::optional
     return xml + "</Par_Gen>\n";
 }
 
-TEST(GsdByteCounts, ReadsNbOutAsInputAndNbInAsOutputWithZeroForAnythingNotANumber)
+TEST(GsdByteCountsTest, ReadsNbOutAsInputAndNbInAsOutputWithZeroForAnythingNotANumber)
 {
     struct Case
     {
@@ -51,7 +51,7 @@ TEST(GsdByteCounts, ReadsNbOutAsInputAndNbInAsOutputWithZeroForAnythingNotANumbe
     }
 }
 
-TEST(GsdByteCounts, ADocumentThatIsNotWellFormedThrowsWithItsPosition)
+TEST(GsdByteCountsTest, ADocumentThatIsNotWellFormedThrowsWithItsPosition)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("ParGen.xml"));
@@ -65,7 +65,7 @@ TEST(GsdByteCounts, ADocumentThatIsNotWellFormedThrowsWithItsPosition)
     }
 }
 
-TEST(GsdByteCounts, ARangeProblemNamesTheElementTheValueAndTheFile)
+TEST(GsdByteCountsTest, ARangeProblemNamesTheElementTheValueAndTheFile)
 {
     struct Case
     {

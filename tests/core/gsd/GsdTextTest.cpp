@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, GsdTextFileTest,
                                            ExpectedFile{244, 244, "out244_in244.gsd"},
                                            ExpectedFile{0, 10, "out0_in10.gsd"}));
 
-TEST(GsdText, EveryLineIsAsciiEndedByCrLfAndTheBoxIsEightyFiveWide)
+TEST(GsdTextTest, EveryLineIsAsciiEndedByCrLfAndTheBoxIsEightyFiveWide)
 {
     for (const GsdByteCounts counts : {GsdByteCounts{0, 0}, GsdByteCounts{244, 244}, GsdByteCounts{1, 129}}) {
         const QByteArray text = GsdText::bytes(counts);
@@ -76,7 +76,7 @@ TEST(GsdText, EveryLineIsAsciiEndedByCrLfAndTheBoxIsEightyFiveWide)
     }
 }
 
-TEST(GsdText, VendorContactLinesStandUnderTheMakersName)
+TEST(GsdTextTest, VendorContactLinesStandUnderTheMakersName)
 {
     const QStringList lines = GsdText::lines({0, 0});
     const int vendor = lines.indexOf(QRegularExpression(QStringLiteral("^;\\* Vendor:   Velmora +\\*$")));
@@ -91,7 +91,7 @@ TEST(GsdText, VendorContactLinesStandUnderTheMakersName)
 // Reads the modules back as a master's engineering tool would: each module's configuration bytes
 // must be one special identifier for input (0x42) or output (0x82) with two bytes of maker data,
 // one length byte for 1..64 bytes of byte structure, then the maker data.
-TEST(GsdText, ModulesFollowTheSpecialIdentifierFormatAndAddUp)
+TEST(GsdTextTest, ModulesFollowTheSpecialIdentifierFormatAndAddUp)
 {
     const QRegularExpression moduleLine(
         QStringLiteral("^Module=\"(DI|DO)  \\(PORT(\\d+)\\)    \" "
@@ -166,7 +166,7 @@ TEST(GsdText, ModulesFollowTheSpecialIdentifierFormatAndAddUp)
     }
 }
 
-TEST(GsdText, WriteReportsADeviceThatRefusesData)
+TEST(GsdTextTest, WriteReportsADeviceThatRefusesData)
 {
     FailingDevice failing(0);
     EXPECT_FALSE(GsdText::write({100, 20}, failing));
@@ -177,7 +177,7 @@ TEST(GsdText, WriteReportsADeviceThatRefusesData)
     EXPECT_EQ(buffer.data(), readFileBytes(fixturePath(QStringLiteral("gsd/example_out100_in20.gsd"))));
 }
 
-TEST(WriteGsdText, ReplacesAnExistingFileWithTheWholeText)
+TEST(WriteGsdTextTest, ReplacesAnExistingFileWithTheWholeText)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Device.GSD"));
@@ -187,7 +187,7 @@ TEST(WriteGsdText, ReplacesAnExistingFileWithTheWholeText)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Device.GSD")});
 }
 
-TEST(WriteGsdText, AFileThatCannotBeCreatedIsReportedWithItsPathAndReason)
+TEST(WriteGsdTextTest, AFileThatCannotBeCreatedIsReportedWithItsPathAndReason)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("missing/device.gsd"));
@@ -202,7 +202,7 @@ TEST(WriteGsdText, AFileThatCannotBeCreatedIsReportedWithItsPathAndReason)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
 }
 
-TEST(WriteGsdText, CountsNoMasterAcceptsLeaveTheFileAlone)
+TEST(WriteGsdTextTest, CountsNoMasterAcceptsLeaveTheFileAlone)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("device.gsd"));

@@ -54,7 +54,7 @@ protected:
     std::unique_ptr<ConfigurationImage> m_image = std::make_unique<ConfigurationImage>();
 };
 
-TEST_F(ConfigurationImageTest, withoutDocumentsHoldsOnlyTheFixedValuesAndDefaults)
+TEST_F(ConfigurationImageTest, WithoutDocumentsHoldsOnlyTheFixedValuesAndDefaults)
 {
     const QByteArray image = build();
 
@@ -78,7 +78,7 @@ TEST_F(ConfigurationImageTest, withoutDocumentsHoldsOnlyTheFixedValuesAndDefault
     EXPECT_EQ(m_image->checksum(), 3303u);
 }
 
-TEST_F(ConfigurationImageTest, workedExampleWithBothDocuments)
+TEST_F(ConfigurationImageTest, WorkedExampleWithBothDocuments)
 {
     m_image->buildImage(fixturePath(QStringLiteral("image/worked-example/ParGen.xml")),
                         fixturePath(QStringLiteral("image/worked-example/SNMP_Manager.xml")));
@@ -105,7 +105,7 @@ TEST_F(ConfigurationImageTest, workedExampleWithBothDocuments)
     EXPECT_EQ(image.mid(128, 65536 - 128), QByteArray(65536 - 128, '\0'));
 }
 
-TEST_F(ConfigurationImageTest, byteCountsAndSlaveAddressSitAtTheirOwnOffsets)
+TEST_F(ConfigurationImageTest, ByteCountsAndSlaveAddressSitAtTheirOwnOffsets)
 {
     writeParGenDocument(parGenPath(), editorParGen({{"PROFIBUS_Slave_NB_OUT", "1000"},
                                                     {"PROFIBUS_Slave_NB_IN", "-2"},
@@ -119,7 +119,7 @@ TEST_F(ConfigurationImageTest, byteCountsAndSlaveAddressSitAtTheirOwnOffsets)
 
 // Every field of the record set to all ones shows where the head ends, that the gap stays zero
 // whatever the record holds, and where the tail and the checksum lie.
-TEST_F(ConfigurationImageTest, parameterBlockLayoutHeadGapTailChecksum)
+TEST_F(ConfigurationImageTest, ParameterBlockLayoutHeadGapTailChecksum)
 {
     const QByteArray ones(2048, '\xFF');
     ByteReader reader(ones.constData(), ones.size(), 0);
@@ -138,7 +138,7 @@ TEST_F(ConfigurationImageTest, parameterBlockLayoutHeadGapTailChecksum)
 }
 
 // Where each field of the parameter block and of a request record starts, in the order of the layout.
-TEST_F(ConfigurationImageTest, everyFieldStartsAtItsBlockOffset)
+TEST_F(ConfigurationImageTest, EveryFieldStartsAtItsBlockOffset)
 {
     const QByteArray zeros(2048, '\0');
     std::vector<int> starts;
@@ -162,7 +162,7 @@ TEST_F(ConfigurationImageTest, everyFieldStartsAtItsBlockOffset)
     EXPECT_EQ(starts, (std::vector<int>{0, 2, 4, 8, 24, 120, 124, 125, 126, 127}));
 }
 
-TEST_F(ConfigurationImageTest, recordsFollowEachOtherWithoutPadding)
+TEST_F(ConfigurationImageTest, RecordsFollowEachOtherWithoutPadding)
 {
     const QByteArray ones(128, '\xFF');
     ByteReader reader(ones.constData(), ones.size(), 0);
@@ -173,7 +173,7 @@ TEST_F(ConfigurationImageTest, recordsFollowEachOtherWithoutPadding)
     EXPECT_EQ(m_image->buffer().left(65536), QByteArray(510 * 128, '\0') + ones + QByteArray(128, '\0'));
 }
 
-TEST_F(ConfigurationImageTest, writersStartWhereTheyAreTold)
+TEST_F(ConfigurationImageTest, WritersStartWhereTheyAreTold)
 {
     // Positions are the callers' to choose; the image itself always puts the table first.
     EXPECT_EQ(m_image->writeParameterBlock(0), 2048);
@@ -181,7 +181,7 @@ TEST_F(ConfigurationImageTest, writersStartWhereTheyAreTold)
     EXPECT_THROW(m_image->writeParameterBlock(66000), std::out_of_range) << "nothing is written past the image";
 }
 
-TEST_F(ConfigurationImageTest, enabledRowsArePackedInDocumentOrder)
+TEST_F(ConfigurationImageTest, EnabledRowsArePackedInDocumentOrder)
 {
     writeSnmpManagerDocument(snmpPath(), {
                                              editorRow({{"OID", "1.1"}}),
@@ -205,7 +205,7 @@ TEST_F(ConfigurationImageTest, enabledRowsArePackedInDocumentOrder)
 }
 
 // A hand-edited document may hold comments or instructions between the rows; they are not rules.
-TEST_F(ConfigurationImageTest, onlyElementsInsideTheRootAreRows)
+TEST_F(ConfigurationImageTest, OnlyElementsInsideTheRootAreRows)
 {
     writeFileBytes(snmpPath(), "<SNMP_Agent_Access><!--a note--><row Enable=\"Y\" OID=\"1.1\"/><?tool x?>"
                                "stray text<row Enable=\"Y\" OID=\"1.2\"/></SNMP_Agent_Access>");
@@ -216,7 +216,7 @@ TEST_F(ConfigurationImageTest, onlyElementsInsideTheRootAreRows)
     EXPECT_EQ(image.mid(128 + 24, 4), QByteArray("1.2\0", 4));
 }
 
-TEST_F(ConfigurationImageTest, leadingCommentBeforeTheRootIsPassedOver)
+TEST_F(ConfigurationImageTest, LeadingCommentBeforeTheRootIsPassedOver)
 {
     writeFileBytes(snmpPath(), "<?xml version=\"1.0\"?><!--exported--><SNMP_Agent_Access><row Enable=\"Y\"/>"
                                "</SNMP_Agent_Access>");
@@ -227,7 +227,7 @@ TEST_F(ConfigurationImageTest, leadingCommentBeforeTheRootIsPassedOver)
     EXPECT_EQ(static_cast<quint8>(image[Block + 43]), 77);
 }
 
-TEST_F(ConfigurationImageTest, moreEnabledRowsThanRecordsFillEveryRecordAndStop)
+TEST_F(ConfigurationImageTest, MoreEnabledRowsThanRecordsFillEveryRecordAndStop)
 {
     QList<NamedTexts> rows;
     for (int i = 0; i < 600; ++i)
@@ -242,7 +242,7 @@ TEST_F(ConfigurationImageTest, moreEnabledRowsThanRecordsFillEveryRecordAndStop)
     EXPECT_EQ(hexText(image.mid(Block + 368, 4)), "00 80 05 00");
 }
 
-TEST_F(ConfigurationImageTest, requestsReachTheChecksumOnlyThroughTheirCount)
+TEST_F(ConfigurationImageTest, RequestsReachTheChecksumOnlyThroughTheirCount)
 {
     writeParGenDocument(parGenPath(), editorParGen());
     const QList<NamedTexts> baseRows = {editorRow(), editorRow({{"Enable", "N"}, {"OID", "1.3.6.1.4"}})};
@@ -264,7 +264,7 @@ TEST_F(ConfigurationImageTest, requestsReachTheChecksumOnlyThroughTheirCount)
     EXPECT_EQ(hexText(twoRows.mid(Block)), hexText(expectedBlock));
 }
 
-TEST_F(ConfigurationImageTest, eachBuildStartsAfresh)
+TEST_F(ConfigurationImageTest, EachBuildStartsAfresh)
 {
     writeParGenDocument(parGenPath(), editorParGen({{"SNMP_Manager_EN_GAT", "1"}}));
     writeSnmpManagerDocument(snmpPath(), {editorRow(), editorRow(), editorRow()});
@@ -279,7 +279,7 @@ TEST_F(ConfigurationImageTest, eachBuildStartsAfresh)
     EXPECT_EQ(smaller, fresh.bytes()) << "nothing of the larger build remains";
 }
 
-TEST_F(ConfigurationImageTest, documentThatIsNotWellFormedEndsTheBuild)
+TEST_F(ConfigurationImageTest, DocumentThatIsNotWellFormedEndsTheBuild)
 {
     build();
     const QString broken = fixturePath(QStringLiteral("image/not-well-formed/SNMP_Manager.xml"));
@@ -301,7 +301,7 @@ TEST_F(ConfigurationImageTest, documentThatIsNotWellFormedEndsTheBuild)
     EXPECT_THROW(m_image->buildImage(parGenPath(), snmpPath()), XmlParseError);
 }
 
-TEST_F(ConfigurationImageTest, saveWritesTheImageAndNamesTheFileWhenItCannot)
+TEST_F(ConfigurationImageTest, SaveWritesTheImageAndNamesTheFileWhenItCannot)
 {
     const QByteArray image = build();
     const QString target = ConfigurationImage::filePath(m_folder.path());
@@ -328,7 +328,7 @@ namespace {
 
 // Every field a row sets holds its own non-zero value, so two fields swapped in the writer or the
 // decoder cannot go unnoticed. The bytes are written out here, not produced by the code.
-TEST_F(ConfigurationImageTest, goldenRecordGivesEveryFieldItsOwnPlace)
+TEST_F(ConfigurationImageTest, GoldenRecordGivesEveryFieldItsOwnPlace)
 {
     writeSnmpManagerDocument(snmpPath(), {editorRow({{"IP_Address", "10.20.30.40"},
                                                      {"Version", "2"},

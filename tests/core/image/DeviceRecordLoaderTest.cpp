@@ -45,7 +45,7 @@ DeviceParameterBlock defaultParameters()
     return parameters;
 }
 
-TEST(LoadParGen, withoutTheDocumentTheRecordKeepsItsDefaults)
+TEST(LoadParGenTest, WithoutTheDocumentTheRecordKeepsItsDefaults)
 {
     DocumentFolder folder;
     DeviceParameterBlock parameters = defaultParameters();
@@ -81,11 +81,11 @@ void PrintTo(const ParGenCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class LoadParGenCase : public ::testing::TestWithParam<ParGenCase>
+class LoadParGenCaseTest : public ::testing::TestWithParam<ParGenCase>
 {
 };
 
-TEST_P(LoadParGenCase, convertsEveryElementByItsOwnRule)
+TEST_P(LoadParGenCaseTest, ConvertsEveryElementByItsOwnRule)
 {
     const ParGenCase &c = GetParam();
     DocumentFolder folder;
@@ -115,7 +115,7 @@ TEST_P(LoadParGenCase, convertsEveryElementByItsOwnRule)
 const QByteArray Name = "devicename1";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadParGenCase,
+    Cases, LoadParGenCaseTest,
     ::testing::Values(
         ParGenCase{"editorDocument", {}, false, "192.168.0.10", "255.255.255.0", "255.255.255.255", Name, 10, 244, 244},
         ParGenCase{"gatewayOn",
@@ -297,11 +297,11 @@ void PrintTo(const RowCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class LoadSnmpRequestsCase : public ::testing::TestWithParam<RowCase>
+class LoadSnmpRequestsCaseTest : public ::testing::TestWithParam<RowCase>
 {
 };
 
-TEST_P(LoadSnmpRequestsCase, convertsEveryAttributeByItsOwnRule)
+TEST_P(LoadSnmpRequestsCaseTest, ConvertsEveryAttributeByItsOwnRule)
 {
     const RowCase &c = GetParam();
     DocumentFolder folder;
@@ -320,7 +320,7 @@ TEST_P(LoadSnmpRequestsCase, convertsEveryAttributeByItsOwnRule)
 const auto unchanged = [](SnmpRequest &) {};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadSnmpRequestsCase,
+    Cases, LoadSnmpRequestsCaseTest,
     ::testing::Values(
         RowCase{"editorRow", {}, unchanged},
         RowCase{"addressLastOctetTooLarge",
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SnmpRequest &r) { r.convertFrom = ConvertFrom::FloatTimes100; }}),
     [](const ::testing::TestParamInfo<RowCase> &info) { return std::string(info.param.name); });
 
-TEST(LoadSnmpRequests, absentAttributesTakeTheirDefaults)
+TEST(LoadSnmpRequestsTest, AbsentAttributesTakeTheirDefaults)
 {
     DocumentFolder folder;
     writeSnmpManagerDocument(folder.snmpPath(), {{{"Enable", "Y"}}});
@@ -399,7 +399,7 @@ TEST(LoadSnmpRequests, absentAttributesTakeTheirDefaults)
     EXPECT_EQ(describe((*table)[0]), describe(expected));
 }
 
-TEST(LoadSnmpRequests, withoutTheDocumentTheTableStaysEmptyButTheConstantIsSet)
+TEST(LoadSnmpRequestsTest, WithoutTheDocumentTheTableStaysEmptyButTheConstantIsSet)
 {
     DocumentFolder folder;
     DeviceParameterBlock parameters = defaultParameters();
@@ -413,7 +413,7 @@ TEST(LoadSnmpRequests, withoutTheDocumentTheTableStaysEmptyButTheConstantIsSet)
         ASSERT_TRUE(request == SnmpRequest());
 }
 
-TEST(ConvertFromCode, tableOfTexts)
+TEST(ConvertFromCodeTest, TableOfTexts)
 {
     const std::pair<const char *, quint8> cases[] = {
         {"None", 0},         {"Float", 1},      {"float", 1},
@@ -425,7 +425,7 @@ TEST(ConvertFromCode, tableOfTexts)
         EXPECT_EQ(convertFromCode(QString::fromLatin1(text)), code) << text;
 }
 
-TEST(DeviceValue, wholeTextIntegers)
+TEST(DeviceValueTest, WholeTextIntegers)
 {
     const std::pair<const char *, std::optional<qint32>> cases[] = {
         {"0", 0},
@@ -452,7 +452,7 @@ TEST(DeviceValue, wholeTextIntegers)
     EXPECT_EQ(DeviceValue::toInt32(QStringLiteral("\u0661\u0662")), std::nullopt);
 }
 
-TEST(DeviceValue, keywordsAndTrimTouchOnlyWhatTheyShould)
+TEST(DeviceValueTest, KeywordsAndTrimTouchOnlyWhatTheyShould)
 {
     EXPECT_TRUE(DeviceValue::isKeyword(QStringLiteral("gEt"), QLatin1String("GET")));
     EXPECT_FALSE(DeviceValue::isKeyword(QStringLiteral("GETS"), QLatin1String("GET")));

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"STR 8 = \xC2\xA0nbsp", 8, "\xC2\xA0nbsp"},
                       LineCase{"STR 99999999999 = Overflow", 0, nullptr}));
 
-TEST(LanguageLine, AnIndexPastTheCatalogChangesNothing)
+TEST(LanguageLineIndexTest, AnIndexPastTheCatalogChangesNothing)
 {
     MessageCatalog catalog;
     catalog.useDefaultTexts();
@@ -71,7 +71,7 @@ QByteArray encode(const QString &text, const char *encoding)
     return encoder(text);
 }
 
-TEST(LanguageFile, LaterLineWinsAndVersionComesFromTheFirstVersionLine)
+TEST(LanguageFileTest, LaterLineWinsAndVersionComesFromTheFirstVersionLine)
 {
     MessageCatalog catalog;
     catalog.useDefaultTexts();
@@ -85,7 +85,7 @@ TEST(LanguageFile, LaterLineWinsAndVersionComesFromTheFirstVersionLine)
     EXPECT_EQ(withoutVersion.languageFileVersion(), "NO VER.");
 }
 
-TEST(LanguageFile, EveryEncodingAndLineEndGivesTheSameCatalog)
+TEST(LanguageFileTest, EveryEncodingAndLineEndGivesTheSameCatalog)
 {
     const QString text =
         QStringLiteral("//VERSION 1.3\r\nSTR 116 = \u00B6 Gestore SNMP \u00B6\r\nSTR 53 = Nessun aggiornamento\r\n"
@@ -115,7 +115,7 @@ TEST(LanguageFile, EveryEncodingAndLineEndGivesTheSameCatalog)
     }
 }
 
-TEST(LanguageFile, DefaultsKeepOuterBlanks)
+TEST(LanguageFileTest, DefaultsKeepOuterBlanks)
 {
     MessageCatalog catalog;
     EXPECT_EQ(catalog.count(), 0);
@@ -133,7 +133,7 @@ TEST(LanguageFile, DefaultsKeepOuterBlanks)
 
 // Language files written before the last entries were added set only the older ones; the newer
 // entries then stay English rather than empty.
-TEST(LanguageFile, EntriesTheFileDoesNotSetStayEnglish)
+TEST(LanguageFileTest, EntriesTheFileDoesNotSetStayEnglish)
 {
     QByteArray olderFile = "\xEF\xBB\xBF//VERSION 1.0\r\n";
     for (int i = 0; i < Msg::RowsBelowNotSaved; ++i)
@@ -230,7 +230,7 @@ TEST_F(LoadLanguageTest, AFolderNamedLikeALanguageFileIsNoLanguageFile)
     EXPECT_EQ(catalog.texts(), defaultTexts());
 }
 
-TEST(LanguageFile, ALocaleLineNamesQtsCatalogAndNothingElse)
+TEST(LanguageFileTest, ALocaleLineNamesQtsCatalogAndNothingElse)
 {
     const struct
     {
@@ -261,7 +261,7 @@ TEST(LanguageFile, ALocaleLineNamesQtsCatalogAndNothingElse)
 
 // Only the first mark names the encoding; a second one belongs to the first line, which then does
 // not begin with "STR".
-TEST(LanguageFile, ASecondByteOrderMarkIsACharacterOfTheFirstLine)
+TEST(LanguageFileTest, ASecondByteOrderMarkIsACharacterOfTheFirstLine)
 {
     const QString text = QStringLiteral("\uFEFFSTR 5 = Passo 5\nSTR 6 = Passo 6\n");
     for (const char *encoding : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {

@@ -8,7 +8,7 @@
 
 // The language files address entries by number, so the enum must name every default text and
 // nothing beyond: one name per entry, numbered 0, 1, 2, ... in order, without gaps or repeats.
-TEST(MsgEnum, NamesEveryDefaultTextOnce)
+TEST(MsgEnumTest, NamesEveryDefaultTextOnce)
 {
     EXPECT_EQ(defaultTexts().size(), Msg::Count);
 
@@ -31,7 +31,7 @@ TEST(MsgEnum, NamesEveryDefaultTextOnce)
 
 // Entries that code reaches through tables of names; a name on the wrong entry shows here as the
 // wrong English text.
-TEST(MsgEnum, NamesLandOnTheirTexts)
+TEST(MsgEnumTest, NamesLandOnTheirTexts)
 {
     const struct
     {

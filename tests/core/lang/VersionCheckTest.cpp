@@ -12,7 +12,7 @@ struct ConvCase
     int value;
 };
 
-TEST(ConvVersion, ReadsTheDigitBeforeThePointAndTheThreeAfterIt)
+TEST(ConvVersionTest, ReadsTheDigitBeforeThePointAndTheThreeAfterIt)
 {
     const ConvCase cases[] = {
         {"VER. 1.002", 1002},
@@ -45,7 +45,7 @@ struct ReplyCase
     bool newer;
 };
 
-TEST(VersionReply, IsNewerOnlyForAReadableVersionAboveTheRunningOne)
+TEST(VersionReplyTest, IsNewerOnlyForAReadableVersionAboveTheRunningOne)
 {
     const ReplyCase cases[] = {
         {"VER. 1.002", true},
@@ -70,14 +70,14 @@ TEST(VersionReply, IsNewerOnlyForAReadableVersionAboveTheRunningOne)
         EXPECT_EQ(VersionCheck::isNewerVersion(QString::fromUtf8(c.reply)), c.newer) << c.reply;
 }
 
-TEST(VersionReply, ComparesWithTheRunningVersion)
+TEST(VersionReplyTest, ComparesWithTheRunningVersion)
 {
     EXPECT_FALSE(VersionCheck::isNewerVersion(QStringLiteral("VER. 1.002"), QStringLiteral("1.002")));
     EXPECT_TRUE(VersionCheck::isNewerVersion(QStringLiteral("VER. 1.003"), QStringLiteral("1.002")));
     EXPECT_FALSE(VersionCheck::isNewerVersion(QStringLiteral("VER. 1.003"), QStringLiteral("unknown")));
 }
 
-TEST(CheckVersion, AsksTheVersionServiceOfTheMakersHostOnce)
+TEST(CheckVersionTest, AsksTheVersionServiceOfTheMakersHostOnce)
 {
     FakeHttpGet http;
     http.reply(QStringLiteral("VER. 1.002"));
@@ -87,7 +87,7 @@ TEST(CheckVersion, AsksTheVersionServiceOfTheMakersHostOnce)
                                        QStringLiteral("/home/download/GetversionSW.asp?nomesw=SW40213"));
 }
 
-TEST(CheckVersion, AFailedRequestIsNoNewerVersion)
+TEST(CheckVersionTest, AFailedRequestIsNoNewerVersion)
 {
     FakeHttpGet http;
     http.fail();
@@ -95,7 +95,7 @@ TEST(CheckVersion, AFailedRequestIsNoNewerVersion)
     EXPECT_EQ(http.urls().size(), 1);
 }
 
-TEST(DownloadLink, IsOneAnchorToTheDownloadPageAroundTheText)
+TEST(DownloadLinkTest, IsOneAnchorToTheDownloadPageAroundTheText)
 {
     EXPECT_EQ(VersionCheck::downloadPageUrl(QStringLiteral("example.test")),
               QStringLiteral("http://example.test/Home/download/download.asp#HD40213"));

@@ -24,7 +24,7 @@ QStringList defaults()
     return values;
 }
 
-TEST(ParGenDocumentCheck, GivesTheEntryOfTheFirstFailingField)
+TEST(ParGenDocumentCheckTest, GivesTheEntryOfTheFirstFailingField)
 {
     const struct
     {

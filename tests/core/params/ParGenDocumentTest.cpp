@@ -68,7 +68,7 @@ class ParGenWriteTest : public ::testing::TestWithParam<WriteCase>
 
 } // namespace
 
-TEST(ParGenDocumentWrite, DefaultsGiveTheGoldenFile)
+TEST(ParGenDocumentWriteTest, DefaultsGiveTheGoldenFile)
 {
     EXPECT_EQ(writeToBytes(defaultValues()), readFileBytes(fixturePath("params/ParGen_defaults.xml")));
 }
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<SNMP_Name_of_Station> a\tb&#13;\nc </SNMP_Name_of_Station>", QStringLiteral(" a\tb\r\nc ")}}}),
     [](const ::testing::TestParamInfo<WriteCase> &info) { return std::string(info.param.name); });
 
-TEST(ParGenDocumentWrite, SavingTwiceGivesTheSameFileAndDropsWhatTheOldOneHeld)
+TEST(ParGenDocumentWriteTest, SavingTwiceGivesTheSameFileAndDropsWhatTheOldOneHeld)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("ParGen.xml");
@@ -162,7 +162,7 @@ TEST(ParGenDocumentWrite, SavingTwiceGivesTheSameFileAndDropsWhatTheOldOneHeld)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ParGen.xml"}) << "no temporary file left";
 }
 
-TEST(ParGenDocumentRead, MissingFileReadsAsNoElementsAndIsNotCreated)
+TEST(ParGenDocumentReadTest, MissingFileReadsAsNoElementsAndIsNotCreated)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("ParGen.xml");
@@ -174,7 +174,7 @@ TEST(ParGenDocumentRead, MissingFileReadsAsNoElementsAndIsNotCreated)
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
-TEST(ParGenDocumentRead, DefaultsAreTheEditorsAddress)
+TEST(ParGenDocumentReadTest, DefaultsAreTheEditorsAddress)
 {
     QStringList expected = {"192", "168", "0", "10", "255",         "255", "255", "0",   "192",
                             "168", "0",   "1", "0",  "devicename1", "10",  "0",   "244", "244"};
@@ -183,7 +183,7 @@ TEST(ParGenDocumentRead, DefaultsAreTheEditorsAddress)
 
 // A file tidied by hand: declaration, comment and processing instruction before the root,
 // indentation, elements out of order, a duplicate, a name in the wrong case, an unknown element.
-TEST(ParGenDocumentRead, HandEditedFile)
+TEST(ParGenDocumentReadTest, HandEditedFile)
 {
     const ParGenDocument document = ParGenDocument::read(fixturePath("params/ParGen_hand_edited.xml"));
     EXPECT_EQ(document.text("SNMP_Manager_IP1"), QString("10")) << "the first of two elements counts";
@@ -196,14 +196,14 @@ TEST(ParGenDocumentRead, HandEditedFile)
     EXPECT_FALSE(document.text("PROFIBUS_Slave_NB_IN").has_value());
 }
 
-TEST(ParGenDocumentRead, RootNameIsNotChecked)
+TEST(ParGenDocumentReadTest, RootNameIsNotChecked)
 {
     const ParGenDocument document =
         parseBytes("<Something_Else><PROFIBUS_Slave_NB_IN>17</PROFIBUS_Slave_NB_IN></Something_Else>");
     EXPECT_EQ(document.text("PROFIBUS_Slave_NB_IN"), QString("17"));
 }
 
-TEST(ParGenDocumentRead, OnlyChildrenOfTheRootCount)
+TEST(ParGenDocumentReadTest, OnlyChildrenOfTheRootCount)
 {
     const ParGenDocument document = parseBytes("<Par_Gen><Group><SNMP_Manager_IP1>1</SNMP_Manager_IP1></Group>"
                                                "<SNMP_Manager_IP3>7</SNMP_Manager_IP3></Par_Gen>");
@@ -211,7 +211,7 @@ TEST(ParGenDocumentRead, OnlyChildrenOfTheRootCount)
     EXPECT_EQ(document.text("SNMP_Manager_IP3"), QString("7"));
 }
 
-TEST(ParGenDocumentRead, NotWellFormedNamesFileLineAndColumn)
+TEST(ParGenDocumentReadTest, NotWellFormedNamesFileLineAndColumn)
 {
     const QString path = fixturePath("params/ParGen_not_well_formed.xml");
     try {
@@ -227,7 +227,7 @@ TEST(ParGenDocumentRead, NotWellFormedNamesFileLineAndColumn)
     }
 }
 
-TEST(ParGenDocumentRead, EmptyFileIsNotWellFormed)
+TEST(ParGenDocumentReadTest, EmptyFileIsNotWellFormed)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("ParGen.xml");
@@ -235,7 +235,7 @@ TEST(ParGenDocumentRead, EmptyFileIsNotWellFormed)
     EXPECT_THROW(ParGenDocument::read(path), XmlParseError);
 }
 
-TEST(ParGenDocumentRead, UnreadablePathIsAFileError)
+TEST(ParGenDocumentReadTest, UnreadablePathIsAFileError)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("ParGen.xml");
@@ -243,7 +243,7 @@ TEST(ParGenDocumentRead, UnreadablePathIsAFileError)
     EXPECT_THROW(ParGenDocument::read(path), TarsidoError);
 }
 
-TEST(ParGenDocumentWrite, FailingDeviceIsReported)
+TEST(ParGenDocumentWriteTest, FailingDeviceIsReported)
 {
     for (const qint64 budget : {qint64(0), qint64(10), qint64(500)}) {
         FailingDevice device(budget);
@@ -253,7 +253,7 @@ TEST(ParGenDocumentWrite, FailingDeviceIsReported)
 
 // The document cut off part way on its way to the file: the previous document must stay as it was,
 // with no temporary file beside it.
-TEST(ParGenDocumentWrite, FailedSaveLeavesThePreviousFile)
+TEST(ParGenDocumentWriteTest, FailedSaveLeavesThePreviousFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("ParGen.xml");
@@ -274,7 +274,7 @@ TEST(ParGenDocumentWrite, FailedSaveLeavesThePreviousFile)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ParGen.xml"});
 }
 
-TEST(ParGenDocumentWrite, FolderThatIsGoneIsAFileErrorNamingTheFile)
+TEST(ParGenDocumentWriteTest, FolderThatIsGoneIsAFileErrorNamingTheFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("Removed/ParGen.xml");
@@ -288,7 +288,7 @@ TEST(ParGenDocumentWrite, FolderThatIsGoneIsAFileErrorNamingTheFile)
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
-TEST(ParGenDocumentWrite, ReadOnlyFolderKeepsThePreviousFile)
+TEST(ParGenDocumentWriteTest, ReadOnlyFolderKeepsThePreviousFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("ParGen.xml");

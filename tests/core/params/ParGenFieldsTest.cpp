@@ -45,7 +45,7 @@ class ParGenCheckTest : public ::testing::TestWithParam<CheckCase>
 
 } // namespace
 
-TEST(ParGenFields, MissingFileShowsTheDefaults)
+TEST(ParGenFieldsTest, MissingFileShowsTheDefaults)
 {
     QTemporaryDir folder;
     const ParGenFields fields = ParGenFields::fromDocument(ParGenDocument::read(folder.filePath("ParGen.xml")));
@@ -61,7 +61,7 @@ TEST(ParGenFields, MissingFileShowsTheDefaults)
     EXPECT_FALSE(fields.firstFault().has_value());
 }
 
-TEST(ParGenFields, GatewayIsInUseOnlyForTheTextOne)
+TEST(ParGenFieldsTest, GatewayIsInUseOnlyForTheTextOne)
 {
     EXPECT_TRUE(fieldsWithElement("<SNMP_Manager_EN_GAT>1</SNMP_Manager_EN_GAT>").gatewayEnabled);
     for (const char *text : {"0", "01", "", " 1", "1 ", "true", "Y", "2"}) {
@@ -71,7 +71,7 @@ TEST(ParGenFields, GatewayIsInUseOnlyForTheTextOne)
     }
 }
 
-TEST(ParGenFields, BaudrateNamesAnEntryOfTheList)
+TEST(ParGenFieldsTest, BaudrateNamesAnEntryOfTheList)
 {
     ASSERT_EQ(ParGenFields::baudrateEntries(), QStringList{"Auto Baudrate"});
     EXPECT_EQ(fieldsWithElement("<PROFIBUS_Slave_Baudrate>0</PROFIBUS_Slave_Baudrate>").baudrateIndex, 0);
@@ -85,7 +85,7 @@ TEST(ParGenFields, BaudrateNamesAnEntryOfTheList)
     }
 }
 
-TEST(ParGenFields, EmptyElementsStayEmpty)
+TEST(ParGenFieldsTest, EmptyElementsStayEmpty)
 {
     const ParGenFields fields = fieldsWithElement("<SNMP_Manager_IP2></SNMP_Manager_IP2><PROFIBUS_Slave_NB_IN/>");
     EXPECT_EQ(fields.ip[1], "");
@@ -94,7 +94,7 @@ TEST(ParGenFields, EmptyElementsStayEmpty)
     EXPECT_EQ(fields.firstFault(), Msg::ManagerIpByte2Fault);
 }
 
-TEST(ParGenFields, DocumentValuesAreTheTextsAsTyped)
+TEST(ParGenFieldsTest, DocumentValuesAreTheTextsAsTyped)
 {
     ParGenFields fields = validFields();
     fields.ip = {"010", "1", "2", "3"};
@@ -112,7 +112,7 @@ TEST(ParGenFields, DocumentValuesAreTheTextsAsTyped)
     EXPECT_EQ(fields.documentValues()[12], "0");
 }
 
-TEST(ParGenFields, ReadingAndWritingKeepEveryText)
+TEST(ParGenFieldsTest, ReadingAndWritingKeepEveryText)
 {
     const QByteArray document =
         "<Par_Gen><SNMP_Manager_IP1>01</SNMP_Manager_IP1><SNMP_Manager_GAT3>x</SNMP_Manager_GAT3>"

@@ -36,7 +36,7 @@ ProbeRequest rule(int row, const QString &oid, const QString &type, const QStrin
 }
 
 // One agent for every test of this file; a test that finds none fails, it does not pass.
-class LiveAgent : public testing::Test
+class LiveAgentTest : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { agent = new LocalSnmpAgent; }
@@ -59,7 +59,7 @@ protected:
     static LocalSnmpAgent *agent;
     NetSnmpProbe probe;
 };
-LocalSnmpAgent *LiveAgent::agent = nullptr;
+LocalSnmpAgent *LiveAgentTest::agent = nullptr;
 
 struct GetCase
 {
@@ -71,11 +71,11 @@ struct GetCase
     QVector<ProbeFinding> findings;
 };
 
-class LiveGet : public LiveAgent, public testing::WithParamInterface<GetCase>
+class LiveGetTest : public LiveAgentTest, public testing::WithParamInterface<GetCase>
 {
 };
 
-TEST_P(LiveGet, reportsValueTypeAndFindings)
+TEST_P(LiveGetTest, ReportsValueTypeAndFindings)
 {
     const GetCase &c = GetParam();
     const QVector<ProbeResult> results = probe.runAll({c.request}, options());
@@ -99,7 +99,7 @@ const QString Int = QStringLiteral("Int");
 const QString Str = QStringLiteral("String");
 const QString V1 = QStringLiteral("1");
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LiveGet,
+    Cases, LiveGetTest,
     testing::Values(
         GetCase{"integer v2c", rule(1, SysServices, Int, "1"), S::Answered, "INTEGER", "72", {}},
         GetCase{"integer v1", rule(2, SysServices, Int, "2", V1), S::Answered, "INTEGER", "72", {}},
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(LiveAgent, aWrongCommunityIsNoAnswerWithinTheTimeout)
+TEST_F(LiveAgentTest, AWrongCommunityIsNoAnswerWithinTheTimeout)
 {
     QElapsedTimer clock;
     clock.start();
@@ -151,7 +151,7 @@ TEST_F(LiveAgent, aWrongCommunityIsNoAnswerWithinTheTimeout)
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
-TEST_F(LiveAgent, aClosedPortCostsOneTimeoutForAllItsRules)
+TEST_F(LiveAgentTest, AClosedPortCostsOneTimeoutForAllItsRules)
 {
     ProbeOptions closed = options(300, 0);
     closed.port = LocalSnmpAgent::freePort();
@@ -168,7 +168,7 @@ TEST_F(LiveAgent, aClosedPortCostsOneTimeoutForAllItsRules)
         EXPECT_EQ(result.status, ProbeStatus::NoAnswer);
 }
 
-TEST_F(LiveAgent, aBatchOfHundredRulesAnswersEachInOrderAndNamesTheMissingOne)
+TEST_F(LiveAgentTest, ABatchOfHundredRulesAnswersEachInOrderAndNamesTheMissingOne)
 {
     for (const QString &version : {QStringLiteral("1"), QStringLiteral("2")}) {
         QVector<ProbeRequest> requests;
@@ -190,7 +190,7 @@ TEST_F(LiveAgent, aBatchOfHundredRulesAnswersEachInOrderAndNamesTheMissingOne)
     }
 }
 
-TEST_F(LiveAgent, aSetIsReadBackAndAReadCommunityCannotWrite)
+TEST_F(LiveAgentTest, ASetIsReadBackAndAReadCommunityCannotWrite)
 {
     ProbeRequest location = rule(3, SysLocation, Str, "32", QStringLiteral("2"), QStringLiteral("private"));
     location.mode = QStringLiteral("Set");
@@ -211,7 +211,7 @@ TEST_F(LiveAgent, aSetIsReadBackAndAReadCommunityCannotWrite)
     EXPECT_EQ(notANumber.status, ProbeStatus::WrongValue);
 }
 
-TEST_F(LiveAgent, aCancelEndsTheWaitAndLeavesTheAnsweredRulesAlone)
+TEST_F(LiveAgentTest, ACancelEndsTheWaitAndLeavesTheAnsweredRulesAlone)
 {
     // A silent agent with a long timeout beside the live one: the cancel must not wait for it.
     QVector<ProbeRequest> requests;
@@ -240,7 +240,7 @@ TEST_F(LiveAgent, aCancelEndsTheWaitAndLeavesTheAnsweredRulesAlone)
         EXPECT_EQ(result.status, result.row <= 10 ? ProbeStatus::Answered : ProbeStatus::Cancelled) << result.row;
 }
 
-TEST_F(LiveAgent, threeAgentsAreAskedAtTheSameTime)
+TEST_F(LiveAgentTest, ThreeAgentsAreAskedAtTheSameTime)
 {
     QVector<ProbeRequest> requests;
     for (const QString &community : {QStringLiteral("nobody1"), QStringLiteral("nobody2"), QStringLiteral("nobody3")})
@@ -270,7 +270,7 @@ QString row(const char *enable, const char *version, const char *community, cons
              QLatin1String(mode), QLatin1String(numBytes));
 }
 
-TEST_F(LiveAgent, theCommandProbesTheEnabledRulesAndSetsOnlyWhenAsked)
+TEST_F(LiveAgentTest, TheCommandProbesTheEnabledRulesAndSetsOnlyWhenAsked)
 {
     QTemporaryDir folder;
     writeTable(folder.path(), {row("Y", "2", "public", SysDescr, "String", "Get", "64"),

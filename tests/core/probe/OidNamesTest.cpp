@@ -16,11 +16,11 @@ struct NamePair
     const char *name;
 };
 
-class BuiltInNames : public testing::TestWithParam<NamePair>
+class BuiltInNamesTest : public testing::TestWithParam<NamePair>
 {
 };
 
-TEST_P(BuiltInNames, translateBothWays)
+TEST_P(BuiltInNamesTest, TranslateBothWays)
 {
     OidNames names;
     const QString number = QString::fromLatin1(GetParam().number);
@@ -30,7 +30,7 @@ TEST_P(BuiltInNames, translateBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BuiltInNames,
+    Table, BuiltInNamesTest,
     testing::Values(NamePair{"1.3.6.1.2.1.1.5.0", "SNMPv2-MIB::sysName.0"},
                     NamePair{"1.3.6.1.2.1.2.2.1.10.3", "IF-MIB::ifInOctets.3"},
                     NamePair{"1.3.6.1.2.1.2.2.1.1", "IF-MIB::ifIndex"},
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NamePair{"1.3.6.1.2.1.33.1.2.4.0", "UPS-MIB::upsEstimatedChargeRemaining.0"},
                     NamePair{"1.3.6.1.2.1.99.1.1.1.4.1001", "ENTITY-SENSOR-MIB::entPhySensorValue.1001"}));
 
-TEST(OidNames, readsNamesWithoutModuleAndLeavesUnknownOnesAlone)
+TEST(OidNamesTest, ReadsNamesWithoutModuleAndLeavesUnknownOnesAlone)
 {
     OidNames names;
     EXPECT_EQ(names.numberOf(QStringLiteral("ifOutOctets.2")), QStringLiteral("1.3.6.1.2.1.2.2.1.16.2"));
@@ -73,7 +73,7 @@ const char *const BrokenMib = "BROKEN-TEST-MIB DEFINITIONS ::= BEGIN\n"
                               "    ::= { brokenRoot \n"
                               "END\n";
 
-TEST(OidNames, loadsTheMibsThatParseAndNamesTheOneThatDoesNot)
+TEST(OidNamesTest, LoadsTheMibsThatParseAndNamesTheOneThatDoesNot)
 {
     QTemporaryDir folder;
     for (const auto &[name, text] :
@@ -95,7 +95,7 @@ TEST(OidNames, loadsTheMibsThatParseAndNamesTheOneThatDoesNot)
     EXPECT_FALSE(names.numberOf(QStringLiteral("TARSIDO-TEST-MIB::noSuchObject.0")));
 }
 
-TEST(OidCommand, translatesBothWaysAndFailsOnUnknownNames)
+TEST(OidCommandTest, TranslatesBothWaysAndFailsOnUnknownNames)
 {
     CliRun run = runCliCommand(runOidCommand, {QStringLiteral("IF-MIB::ifInOctets.3")});
     EXPECT_EQ(run.exitCode, 0);

@@ -16,11 +16,11 @@ struct FindingCase
     QVector<ProbeFinding> expected;
 };
 
-class FindingsCase : public testing::TestWithParam<FindingCase>
+class FindingsCaseTest : public testing::TestWithParam<FindingCase>
 {
 };
 
-TEST_P(FindingsCase, judgesTypeAndWidthConservatively)
+TEST_P(FindingsCaseTest, JudgesTypeAndWidthConservatively)
 {
     const FindingCase &c = GetParam();
     AgentValue value;
@@ -35,7 +35,7 @@ TEST_P(FindingsCase, judgesTypeAndWidthConservatively)
 
 using F = ProbeFinding;
 INSTANTIATE_TEST_SUITE_P(
-    Rules, FindingsCase,
+    Rules, FindingsCaseTest,
     testing::Values(FindingCase{"Int", "1", "INTEGER", false, 127, 0, {}},
                     FindingCase{"Int", "1", "INTEGER", false, 128, 0, {F::IntegerTooWide}},
                     FindingCase{"Int", "1", "INTEGER", true, 128, 0, {}},
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FindingCase{"Int", "4", "OBJECT IDENTIFIER", false, 0, 0, {F::TypeMismatch}},
                     FindingCase{"", "4", "INTEGER", false, 1, 0, {F::TypeMismatch}}));
 
-TEST(ProbeRowList, readsSinglesAndRangesAndRefusesTheRest)
+TEST(ProbeRowListTest, ReadsSinglesAndRangesAndRefusesTheRest)
 {
     EXPECT_EQ(ProbeRules::parseRowList(QStringLiteral("1,3,5-7")), (QVector<int>{1, 3, 5, 6, 7}));
     EXPECT_EQ(ProbeRules::parseRowList(QStringLiteral("2-2,2")), (QVector<int>{2}));

@@ -41,7 +41,7 @@ const struct
     {HostileXml::Kind::ManyElementsInOneRow, "more than 16384 elements"},
 };
 
-TEST(BoundedXml, EveryReaderRefusesAHostileDocumentNamingFileAndLimit)
+TEST(BoundedXmlTest, EveryReaderRefusesAHostileDocumentNamingFileAndLimit)
 {
     const QString path = QStringLiteral("/somewhere/Document.xml");
     for (const auto &hostile : HostileCases) {
@@ -72,7 +72,7 @@ QByteArray rows(int disabled, int enabled)
     return xml + "</SNMP_Manager>\n<!-- after the root -->\n";
 }
 
-TEST(BoundedXml, RowsPastTheLastReadAreCheckedButNotRead)
+TEST(BoundedXmlTest, RowsPastTheLastReadAreCheckedButNotRead)
 {
     QBuffer buffer;
     buffer.setData(rows(XmlLimits::MaxRows, 3));
@@ -104,7 +104,7 @@ TEST(BoundedXml, RowsPastTheLastReadAreCheckedButNotRead)
     EXPECT_THROW(parseXmlDocument(buffer, path), XmlParseError);
 }
 
-TEST(BoundedXml, OnlyRegularFilesAreRead)
+TEST(BoundedXmlTest, OnlyRegularFilesAreRead)
 {
     QTemporaryDir folder;
     const QString fifo = folder.filePath(QStringLiteral("ParGen.xml"));
@@ -131,7 +131,7 @@ TEST(BoundedXml, OnlyRegularFilesAreRead)
     }
 }
 
-TEST(BoundedXml, AnOversizedLanguageFileIsRefused)
+TEST(BoundedXmlTest, AnOversizedLanguageFileIsRefused)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Big.lng"));

@@ -47,7 +47,7 @@ QStringList readmeCommandRows()
     return rows;
 }
 
-TEST(CliUsage, TheReadmeTableIsTheHelpList)
+TEST(CliUsageTest, TheReadmeTableIsTheHelpList)
 {
     QStringList listed;
     for (const CliCommandUsage &command : CliUsage::commands()) {
@@ -58,7 +58,7 @@ TEST(CliUsage, TheReadmeTableIsTheHelpList)
     EXPECT_EQ(readmeCommandRows(), listed);
 }
 
-TEST(CliUsage, HelpAndVersionGoToStandardOutputWithExitZero)
+TEST(CliUsageTest, HelpAndVersionGoToStandardOutputWithExitZero)
 {
     const ToolRun help = runTool({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
@@ -74,7 +74,7 @@ TEST(CliUsage, HelpAndVersionGoToStandardOutputWithExitZero)
     EXPECT_EQ(commandHelp.out, CliUsage::usageLine(QStringLiteral("image")));
 }
 
-TEST(CliUsage, NoCommandOrAnUnknownOneIsAUsageErrorOnStandardError)
+TEST(CliUsageTest, NoCommandOrAnUnknownOneIsAUsageErrorOnStandardError)
 {
     for (const QStringList &arguments : {QStringList{}, QStringList{QStringLiteral("build")}}) {
         const ToolRun run = runTool(arguments);
@@ -85,7 +85,7 @@ TEST(CliUsage, NoCommandOrAnUnknownOneIsAUsageErrorOnStandardError)
     EXPECT_TRUE(runTool({QStringLiteral("build")}).err.startsWith(QStringLiteral("unknown command: build\n")));
 }
 
-TEST(CliUsage, EachCommandCalledWronglyPrintsItsOwnLineOfTheList)
+TEST(CliUsageTest, EachCommandCalledWronglyPrintsItsOwnLineOfTheList)
 {
     const struct
     {

@@ -180,7 +180,7 @@ void writeConfiguration(const QString &configuration)
     SnmpManagerDocument::save(snmpTable(), configuration + QStringLiteral("/SNMP_Manager.xml"));
 }
 
-TEST(FailingDevice, EveryWriterStopsAtTheFirstRefusedByteAndSaysSo)
+TEST(FailingDeviceTest, EveryWriterStopsAtTheFirstRefusedByteAndSaysSo)
 {
     QTemporaryDir folder;
     const QString configuration = folder.filePath(Configuration);

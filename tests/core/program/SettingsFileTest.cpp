@@ -23,7 +23,7 @@ QByteArray flagsFile(const QByteArray &internet, const QByteArray &update)
            "</enable_update></lastinternet></Conf_Settings>";
 }
 
-TEST(SettingsFile, OnlyTheTextOneSetsAFlag)
+TEST(SettingsFileTest, OnlyTheTextOneSetsAFlag)
 {
     const struct
     {
@@ -39,7 +39,7 @@ TEST(SettingsFile, OnlyTheTextOneSetsAFlag)
     EXPECT_TRUE(parseText(flagsFile("1", "1")).versionCheckEnabled());
 }
 
-TEST(SettingsFile, MissingValuesTakeTheirOwnDefaultsAlone)
+TEST(SettingsFileTest, MissingValuesTakeTheirOwnDefaultsAlone)
 {
     const ProgramSettings onlyLanguage =
         parseText("<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>");
@@ -58,7 +58,7 @@ TEST(SettingsFile, MissingValuesTakeTheirOwnDefaultsAlone)
     EXPECT_EQ(other.activeConfigurationName, "");
 }
 
-TEST(SettingsFile, WritesTheSevenValuesInTheirOrderAndReadsThemBack)
+TEST(SettingsFileTest, WritesTheSevenValuesInTheirOrderAndReadsThemBack)
 {
     ProgramSettings settings;
     settings.activeConfigurationName = QStringLiteral("Plant <A> & \"B\"");
@@ -87,7 +87,7 @@ TEST(SettingsFile, WritesTheSevenValuesInTheirOrderAndReadsThemBack)
     EXPECT_EQ(SettingsFile::parse(buffer, "Tarsido.xml"), settings);
 }
 
-TEST(SettingsFile, TextsOfBlanksAloneAreKeptAsTheyStand)
+TEST(SettingsFileTest, TextsOfBlanksAloneAreKeptAsTheyStand)
 {
     // A configuration may be named by blanks alone; the name must come back at the next start.
     ProgramSettings settings;
@@ -107,7 +107,7 @@ TEST(SettingsFile, TextsOfBlanksAloneAreKeptAsTheyStand)
     EXPECT_FALSE(typed.internetEnabled);
 }
 
-TEST(SettingsFile, NotWellFormedNamesFileLineAndColumn)
+TEST(SettingsFileTest, NotWellFormedNamesFileLineAndColumn)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Tarsido.xml");
@@ -124,7 +124,7 @@ TEST(SettingsFile, NotWellFormedNamesFileLineAndColumn)
     EXPECT_EQ(SettingsFile::read(dir.filePath("missing.xml")), ProgramSettings());
 }
 
-TEST(SafeWrite, FailedWriteKeepsThePreviousFileAndSaysWhy)
+TEST(SafeWriteTest, FailedWriteKeepsThePreviousFileAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Tarsido.xml");
@@ -148,7 +148,7 @@ TEST(SafeWrite, FailedWriteKeepsThePreviousFileAndSaysWhy)
 
 } // namespace
 
-TEST(SettingsFile, EveryCharacterAFolderNameMayHoldReadsBack)
+TEST(SettingsFileTest, EveryCharacterAFolderNameMayHoldReadsBack)
 {
     const QString names[] = {
         QStringLiteral("line\rbreak"),
@@ -176,7 +176,7 @@ TEST(SettingsFile, EveryCharacterAFolderNameMayHoldReadsBack)
     }
 }
 
-TEST(SettingsFile, FilesWithoutTheEncodingMarkReadAsBefore)
+TEST(SettingsFileTest, FilesWithoutTheEncodingMarkReadAsBefore)
 {
     const ProgramSettings settings = parseText("<Conf_Settings><lastproj><projectname>%01 50%25</projectname>"
                                                "</lastproj></Conf_Settings>");
@@ -187,7 +187,7 @@ TEST(SettingsFile, FilesWithoutTheEncodingMarkReadAsBefore)
     EXPECT_EQ(marked.activeConfigurationName, QString(QChar(0x01)) + QChar(0xE9) + "%");
 }
 
-TEST(SettingsFile, ANameThatCannotBeKeptIsLeftOutAndTheRestWritten)
+TEST(SettingsFileTest, ANameThatCannotBeKeptIsLeftOutAndTheRestWritten)
 {
     ProgramSettings settings;
     settings.activeConfigurationName = QStringLiteral("lone") + QChar(0xD800);

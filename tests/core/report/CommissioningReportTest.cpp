@@ -111,7 +111,7 @@ TEST_F(CommissioningReportTest, FindingsAreThoseOfTheByteMap)
     EXPECT_EQ(map.rulesAt(ByteMap::Area::MasterInput, 3), (QVector<int>{1, 2}));
 }
 
-TEST(ReportEscaping, NothingFromAFileBecomesMarkup)
+TEST(ReportEscapingTest, NothingFromAFileBecomesMarkup)
 {
     EXPECT_EQ(ReportHtml::escaped("<a href=\"x\">&amp;</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;amp;&lt;/a&gt;");
     EXPECT_EQ(ReportHtml::escaped(QString("a\x01") + QChar(0xFFFE)), QString("a\\x01") + QChar(0xFFFD));

@@ -48,11 +48,11 @@ const EnableCase EnableCases[] = {
     {"dotlessI", QStringLiteral("\u0131"), false},
 };
 
-class RuleRowsEnable : public ::testing::TestWithParam<EnableCase>
+class RuleRowsEnableTest : public ::testing::TestWithParam<EnableCase>
 {
 };
 
-TEST_P(RuleRowsEnable, OneAnswerForTheRule)
+TEST_P(RuleRowsEnableTest, OneAnswerForTheRule)
 {
     const EnableCase &c = GetParam();
     EXPECT_EQ(RuleRows::isEnabled(c.enable), c.enabled);
@@ -63,7 +63,7 @@ TEST_P(RuleRowsEnable, OneAnswerForTheRule)
 
 // A hand-edited row whose OID the checks refuse: the device image carries it exactly when the
 // editor's OK check and `tarsido-cli check` refuse it, so no unchecked rule reaches the device.
-TEST_P(RuleRowsEnable, EditorCheckCommandAndImageAgree)
+TEST_P(RuleRowsEnableTest, EditorCheckCommandAndImageAgree)
 {
     const EnableCase &c = GetParam();
     QTemporaryDir folder;
@@ -94,12 +94,12 @@ TEST_P(RuleRowsEnable, EditorCheckCommandAndImageAgree)
     EXPECT_EQ(parameters.snmpRequestCount, c.enabled ? 1u : 0u) << "the image";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RuleRowsEnable, ::testing::ValuesIn(EnableCases),
+INSTANTIATE_TEST_SUITE_P(Cases, RuleRowsEnableTest, ::testing::ValuesIn(EnableCases),
                          [](const ::testing::TestParamInfo<EnableCase> &info) { return std::string(info.param.name); });
 
 // Below a row without an address the editor saves nothing, but a hand-edited document can hold
 // more: the check looks at every row the image takes, and the image takes the first 512 rows.
-TEST(RuleRows, EveryRowTheImageTakesIsChecked)
+TEST(RuleRowsTest, EveryRowTheImageTakesIsChecked)
 {
     QTemporaryDir folder;
     const QString snmpPath = QDir(folder.path()).filePath(QStringLiteral("SNMP_Manager.xml"));
@@ -125,7 +125,7 @@ TEST(RuleRows, EveryRowTheImageTakesIsChecked)
     EXPECT_EQ(parameters.snmpRequestCount, 0u);
 }
 
-TEST(RuleRows, TrimmingKeepsOtherSpaces)
+TEST(RuleRowsTest, TrimmingKeepsOtherSpaces)
 {
     EXPECT_EQ(RuleRows::trimmed(u" \t10.0.0.1\r\n"), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(RuleRows::trimmed(u"\u00A0"), QStringLiteral("\u00A0"));

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckOidTest,
                                            // The empty text breaks none of the six rules and gets a code of its own.
                                            OidCase{"", OidCheck::EmptyOid}));
 
-TEST(CheckOidTest, SixtyFourCharactersPassAndSixtyFiveDoNot)
+TEST_F(CheckOidTest, SixtyFourCharactersPassAndSixtyFiveDoNot)
 {
     ASSERT_EQ(Valid64.size(), 64);
     EXPECT_EQ(checkOid(QString::fromLatin1(Valid64)), 0);

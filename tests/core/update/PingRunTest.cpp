@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
             "failingAfterAReply", Behaviour::Failing, {60}, milliseconds(100), Outcome::Error, 1, 1, milliseconds(10)}),
     [](const ::testing::TestParamInfo<PingCase> &info) { return std::string(info.param.name); });
 
-TEST(PingRunTest, TheDefaultLimitGivesASilentDeviceTenSeconds)
+TEST_F(PingRunTest, TheDefaultLimitGivesASilentDeviceTenSeconds)
 {
     FakeEchoClient echo(Behaviour::Silent);
     echo.setScript({NoEvent});
@@ -134,7 +134,7 @@ TEST(PingRunTest, TheDefaultLimitGivesASilentDeviceTenSeconds)
     EXPECT_EQ(result.requests, 1 + (10010 - 410) / 10);
 }
 
-TEST(PingRunTest, TheErrorNamesWhyNoRequestCouldBeMade)
+TEST_F(PingRunTest, TheErrorNamesWhyNoRequestCouldBeMade)
 {
     FakeEchoClient echo(Behaviour::Failing);
     FakeClock clock;

@@ -38,7 +38,7 @@ QStringList items(const QListWidget *list)
     return result;
 }
 
-class NewProjectTest : public ::testing::Test
+class NewConfigurationDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -69,7 +69,7 @@ const Trigger triggers[] = {
      [](NewConfigurationDialog &d) { pressKey(widget<QLineEdit>(d, "nameEdit"), Qt::Key_Enter, "\r"); }},
 };
 
-TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged)
+TEST_F(NewConfigurationDialogTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged)
 {
     program.makeConfiguration("Plant");
     writeFileBytes(program.projects() + "/notes", "plain file");
@@ -109,7 +109,7 @@ TEST_F(NewProjectTest, RefusedNamesKeepTheDialogOpenWithTheTextAndNothingChanged
     EXPECT_FALSE(QFileInfo::exists(program.dir.path() + "/escape"));
 }
 
-TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesTheConfigurationAndHandsBackItsName)
+TEST_F(NewConfigurationDialogTest, EveryWayOfConfirmingCreatesTheConfigurationAndHandsBackItsName)
 {
     for (const Trigger &trigger : triggers) {
         const QString name = QStringLiteral(" Plant %1 ").arg(trigger.name);
@@ -129,7 +129,7 @@ TEST_F(NewProjectTest, EveryWayOfConfirmingCreatesTheConfigurationAndHandsBackIt
     EXPECT_TRUE(program.prompts.shown().empty());
 }
 
-TEST_F(NewProjectTest, OtherKeysAreLeftToTheField)
+TEST_F(NewConfigurationDialogTest, OtherKeysAreLeftToTheField)
 {
     widget<QLineEdit>(dialog(), "nameEdit")->clear();
     pressKey(widget<QLineEdit>(dialog(), "nameEdit"), Qt::Key_A, "a");
@@ -137,7 +137,7 @@ TEST_F(NewProjectTest, OtherKeysAreLeftToTheField)
     EXPECT_TRUE(dialog().isVisible());
 }
 
-TEST_F(NewProjectTest, EveryShowingEmptiesTheFieldAndFocusesIt)
+TEST_F(NewConfigurationDialogTest, EveryShowingEmptiesTheFieldAndFocusesIt)
 {
     widget<QLineEdit>(dialog(), "nameEdit")->setText("left over");
     dialog().hide();
@@ -146,7 +146,7 @@ TEST_F(NewProjectTest, EveryShowingEmptiesTheFieldAndFocusesIt)
     EXPECT_EQ(dialog().focusWidget(), widget<QLineEdit>(dialog(), "nameEdit"));
 }
 
-TEST_F(NewProjectTest, LayoutAndTexts)
+TEST_F(NewConfigurationDialogTest, LayoutAndTexts)
 {
     EXPECT_EQ(dialog().size(), QSize(331, 162));
     EXPECT_EQ(dialog().minimumSize(), dialog().maximumSize());
@@ -170,7 +170,7 @@ TEST_F(NewProjectTest, LayoutAndTexts)
     EXPECT_FALSE(widget<PictureButton>(dialog(), "cancelButton")->icon().isNull());
 }
 
-class OpenConfTest : public ::testing::Test
+class OpenConfigurationDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { program.start(); }
@@ -186,7 +186,7 @@ protected:
     AppHarness program;
 };
 
-TEST_F(OpenConfTest, ListsTheConfigurationFoldersOnly)
+TEST_F(OpenConfigurationDialogTest, ListsTheConfigurationFoldersOnly)
 {
     for (const char *name : {"beta", "Alpha", ".hidden", "Gamma"})
         program.makeConfiguration(name);
@@ -197,7 +197,7 @@ TEST_F(OpenConfTest, ListsTheConfigurationFoldersOnly)
     EXPECT_EQ(items(widget<QListWidget>(dialog(), "configurationList")), (QStringList{"Alpha", "beta", "Gamma"}));
 }
 
-TEST_F(OpenConfTest, Preselection)
+TEST_F(OpenConfigurationDialogTest, Preselection)
 {
     for (const char *name : {"Alpha", "beta", "Gamma"})
         program.makeConfiguration(name);
@@ -222,7 +222,7 @@ TEST_F(OpenConfTest, Preselection)
     }
 }
 
-TEST_F(OpenConfTest, EmptyStoreSelectsNothingAndOkReturnsAnEmptyName)
+TEST_F(OpenConfigurationDialogTest, EmptyStoreSelectsNothingAndOkReturnsAnEmptyName)
 {
     program.makeConfiguration("Gone");
     openInState("Gone");
@@ -237,7 +237,7 @@ TEST_F(OpenConfTest, EmptyStoreSelectsNothingAndOkReturnsAnEmptyName)
     EXPECT_EQ(dialog().chosenName(), "");
 }
 
-TEST_F(OpenConfTest, ClickAndKeyboardSelectionSetTheName)
+TEST_F(OpenConfigurationDialogTest, ClickAndKeyboardSelectionSetTheName)
 {
     for (const char *name : {"Alpha", "beta", "Gamma"})
         program.makeConfiguration(name);
@@ -251,7 +251,7 @@ TEST_F(OpenConfTest, ClickAndKeyboardSelectionSetTheName)
     EXPECT_EQ(dialog().result(), QDialog::Rejected);
 }
 
-TEST_F(OpenConfTest, EveryShowingReadsTheFoldersAgain)
+TEST_F(OpenConfigurationDialogTest, EveryShowingReadsTheFoldersAgain)
 {
     program.makeConfiguration("Alpha");
     showAfresh();
@@ -263,7 +263,7 @@ TEST_F(OpenConfTest, EveryShowingReadsTheFoldersAgain)
     EXPECT_EQ(dialog().chosenName(), "Beta");
 }
 
-TEST_F(OpenConfTest, LayoutTextsAndTheListGrowingWithTheWindow)
+TEST_F(OpenConfigurationDialogTest, LayoutTextsAndTheListGrowingWithTheWindow)
 {
     showAfresh();
     EXPECT_EQ(dialog().size(), QSize(377, 351));
@@ -301,7 +301,7 @@ TEST_F(OpenConfTest, LayoutTextsAndTheListGrowingWithTheWindow)
     EXPECT_FALSE(widget<PictureButton>(dialog(), "okButton")->icon().isNull());
 }
 
-TEST(ConfigurationDialogs, TextsFollowALanguageChange)
+TEST(ConfigurationDialogsTest, TextsFollowALanguageChange)
 {
     AppHarness program;
     program.start();

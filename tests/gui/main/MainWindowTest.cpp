@@ -13,7 +13,7 @@ namespace {
 
 using Kind = ScriptedPrompts::Kind;
 
-TEST(MainWindow, FirstStartInAnEmptyProgramFolder)
+TEST(MainWindowTest, FirstStartInAnEmptyProgramFolder)
 {
     AppHarness app;
     app.start();
@@ -38,7 +38,7 @@ TEST(MainWindow, FirstStartInAnEmptyProgramFolder)
     EXPECT_TRUE(readFileBytes(app.state.settingsFilePath()).contains("projectname"));
 }
 
-TEST(MainWindow, LayoutFollowsTheUpdateDeviceButton)
+TEST(MainWindowTest, LayoutFollowsTheUpdateDeviceButton)
 {
     AppHarness app;
     app.start();
@@ -57,7 +57,7 @@ TEST(MainWindow, LayoutFollowsTheUpdateDeviceButton)
     EXPECT_TRUE(widget<QLabel>(window, "step5Label")->isVisibleTo(&window));
 }
 
-TEST(MainWindow, StepsTwoToFiveRefuseWhileNoConfigurationIsOpen)
+TEST(MainWindowTest, StepsTwoToFiveRefuseWhileNoConfigurationIsOpen)
 {
     AppHarness app;
     app.start();
@@ -73,7 +73,7 @@ TEST(MainWindow, StepsTwoToFiveRefuseWhileNoConfigurationIsOpen)
     EXPECT_TRUE(app.runner.starts().isEmpty());
 }
 
-TEST(MainWindow, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)
+TEST(MainWindowTest, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)
 {
     AppHarness app;
     ProgramSettings settings;
@@ -95,7 +95,7 @@ TEST(MainWindow, RemembersTheConfigurationAndTimerFlagsOfTheSettingsFile)
     EXPECT_EQ(SettingsFile::read(app.state.settingsFilePath()), settings);
 }
 
-TEST(MainWindow, UnreadableSettingsFileIsReportedOnceAndReplacedAtClose)
+TEST(MainWindowTest, UnreadableSettingsFileIsReportedOnceAndReplacedAtClose)
 {
     AppHarness app;
     writeFileBytes(app.state.settingsFilePath(), "<Conf_Settings><lastproj>");
@@ -113,7 +113,7 @@ TEST(MainWindow, UnreadableSettingsFileIsReportedOnceAndReplacedAtClose)
     EXPECT_EQ(SettingsFile::read(app.state.settingsFilePath()), ProgramSettings());
 }
 
-TEST(MainWindow, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillCloses)
+TEST(MainWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillCloses)
 {
     AppHarness app;
     app.start();
@@ -128,7 +128,7 @@ TEST(MainWindow, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillCloses)
 }
 
 // A folder in place of the language file is no language file: English, as for a missing file.
-TEST(MainWindow, AFolderInPlaceOfTheLanguageFileKeepsEnglish)
+TEST(MainWindowTest, AFolderInPlaceOfTheLanguageFileKeepsEnglish)
 {
     AppHarness app;
     ProgramSettings settings;
@@ -141,7 +141,7 @@ TEST(MainWindow, AFolderInPlaceOfTheLanguageFileKeepsEnglish)
     EXPECT_TRUE(app.prompts.texts().isEmpty());
 }
 
-TEST(MainWindow, LanguageChangeRenamesButtonsButKeepsConfigurationLines)
+TEST(MainWindowTest, LanguageChangeRenamesButtonsButKeepsConfigurationLines)
 {
     AppHarness app;
     writeFileBytes(app.path("LANGUAGE/Italiano.lng"), "STR 15 = Nuova\nSTR 9 = Nessuna\nSTR 107 = Crea\n");

@@ -36,7 +36,7 @@ const QString NoneLine2 = QStringLiteral("Use Step1 to open or create new config
 const QString OpenLine1 = QStringLiteral("Opened Configuration of the Converter : ");
 const QString ProjectNotValid = QStringLiteral("Error! Project not Valid");
 
-class MainWindowWorkflow : public ::testing::Test
+class MainWindowWorkflowTest : public ::testing::Test
 {
 protected:
     MainWindow &main() { return program.windows->main(); }
@@ -71,7 +71,7 @@ protected:
     AppHarness program;
 };
 
-TEST_F(MainWindowWorkflow, StepOneAndTheTopButtonsWorkWithoutAConfiguration)
+TEST_F(MainWindowWorkflowTest, StepOneAndTheTopButtonsWorkWithoutAConfiguration)
 {
     program.start();
     struct Case
@@ -104,7 +104,7 @@ TEST_F(MainWindowWorkflow, StepOneAndTheTopButtonsWorkWithoutAConfiguration)
     EXPECT_EQ(program.prompts.texts(), QStringList(4, ProjectNotValid));
 }
 
-TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
+TEST_F(MainWindowWorkflowTest, CreatingAConfigurationOpensItAndTheEditorsFollow)
 {
     program.start();
     createThroughDialog("Plant A");
@@ -143,7 +143,7 @@ TEST_F(MainWindowWorkflow, CreatingAConfigurationOpensItAndTheEditorsFollow)
     EXPECT_EQ(preselected, "Plant A");
 }
 
-TEST_F(MainWindowWorkflow, ConfigurationLineShowsTheNameAsTyped)
+TEST_F(MainWindowWorkflowTest, ConfigurationLineShowsTheNameAsTyped)
 {
     // Markup in a folder name is part of the name, not a format for the line.
     program.start();
@@ -154,7 +154,7 @@ TEST_F(MainWindowWorkflow, ConfigurationLineShowsTheNameAsTyped)
     EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(name));
 }
 
-TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
+TEST_F(MainWindowWorkflowTest, CancellingEitherDialogChangesNothing)
 {
     program.makeConfiguration("Plant A");
     program.makeConfiguration("Other");
@@ -190,7 +190,7 @@ TEST_F(MainWindowWorkflow, CancellingEitherDialogChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(program.projects() + "/Would be new"));
 }
 
-TEST_F(MainWindowWorkflow, OpeningAnotherConfigurationFromTheList)
+TEST_F(MainWindowWorkflowTest, OpeningAnotherConfigurationFromTheList)
 {
     program.makeConfiguration("Plant A");
     program.makeConfiguration("Plant B");
@@ -209,7 +209,7 @@ TEST_F(MainWindowWorkflow, OpeningAnotherConfigurationFromTheList)
     EXPECT_EQ(program.state.parGenPath(), program.projects() + "/Plant B/ParGen.xml");
 }
 
-TEST_F(MainWindowWorkflow, OkOnAnEmptyListClosesTheOpenConfiguration)
+TEST_F(MainWindowWorkflowTest, OkOnAnEmptyListClosesTheOpenConfiguration)
 {
     program.makeConfiguration("Plant A");
     program.state.settings.activeConfigurationName = "Plant A";
@@ -236,7 +236,7 @@ TEST_F(MainWindowWorkflow, OkOnAnEmptyListClosesTheOpenConfiguration)
     EXPECT_EQ(program.prompts.texts(), QStringList{ProjectNotValid});
 }
 
-TEST_F(MainWindowWorkflow, CloseButtonWritesTheSettingsWithTheOpenConfiguration)
+TEST_F(MainWindowWorkflowTest, CloseButtonWritesTheSettingsWithTheOpenConfiguration)
 {
     program.start();
     createThroughDialog("Plant A");
@@ -247,7 +247,7 @@ TEST_F(MainWindowWorkflow, CloseButtonWritesTheSettingsWithTheOpenConfiguration)
     EXPECT_EQ(SettingsFile::read(program.state.settingsFilePath()).activeConfigurationName, "Plant A");
 }
 
-TEST_F(MainWindowWorkflow, OptionsWriteTheSettingsOnlyWhenConfirmed)
+TEST_F(MainWindowWorkflowTest, OptionsWriteTheSettingsOnlyWhenConfirmed)
 {
     program.start();
     ModalDriver driver;
@@ -260,7 +260,7 @@ TEST_F(MainWindowWorkflow, OptionsWriteTheSettingsOnlyWhenConfirmed)
     EXPECT_TRUE(QFileInfo::exists(program.state.settingsFilePath()));
 }
 
-TEST_F(MainWindowWorkflow, MakerLinkOpensTheHomePageThroughTheShell)
+TEST_F(MainWindowWorkflowTest, MakerLinkOpensTheHomePageThroughTheShell)
 {
     program.start();
     program.prompts.expect(Kind::OpenUrl);
@@ -280,7 +280,7 @@ TEST_F(MainWindowWorkflow, MakerLinkOpensTheHomePageThroughTheShell)
     EXPECT_EQ(widget<QLabel>(main(), "vendorLink")->cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST_F(MainWindowWorkflow, ControlsStandWhereTheLayoutPutsThem)
+TEST_F(MainWindowWorkflowTest, ControlsStandWhereTheLayoutPutsThem)
 {
     program.start();
     EXPECT_EQ(main().size(), QSize(694, 440));
@@ -351,7 +351,7 @@ TEST_F(MainWindowWorkflow, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_FALSE(main().versionCheckTimer().isActive());
 }
 
-TEST_F(MainWindowWorkflow, CaptionsHintsAndPicturesOfTheButtons)
+TEST_F(MainWindowWorkflowTest, CaptionsHintsAndPicturesOfTheButtons)
 {
     program.start();
     struct Text
@@ -394,7 +394,7 @@ TEST_F(MainWindowWorkflow, CaptionsHintsAndPicturesOfTheButtons)
     EXPECT_EQ(widget<QLabel>(main(), "introLabel")->size(), widget<QLabel>(main(), "introLabel")->sizeHint());
 }
 
-TEST_F(MainWindowWorkflow, ShowingGivesTheFocusToTheParametersButton)
+TEST_F(MainWindowWorkflowTest, ShowingGivesTheFocusToTheParametersButton)
 {
     program.start();
     main().show();

@@ -162,7 +162,7 @@ bool installShippedLanguages(const QTemporaryDir &folder, const QString &languag
 
 // Every window of the program, in every language we ship, with every page and every text the
 // windows can show; no caption may be cut.
-TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
+TEST(ShippedLanguagesGuiTest, NoWindowCutsACaptionInAnyShippedLanguage)
 {
     for (const char *language : Languages) {
         SCOPED_TRACE(language);
@@ -241,7 +241,7 @@ TEST(ShippedLanguagesGui, NoWindowCutsACaptionInAnyShippedLanguage)
     }
 }
 
-TEST(ShippedLanguagesGui, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsItsFlag)
+TEST(ShippedLanguagesGuiTest, ItalianoTurnsTheWindowsItalianAndEveryLanguageShowsItsFlag)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(installShippedLanguages(folder, QStringLiteral("Italiano")));

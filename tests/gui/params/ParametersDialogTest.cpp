@@ -630,7 +630,7 @@ TEST_F(ParametersDialogTest, ActivationBringsATopEdgeAboveTheScreenDown)
 
 // The main window's Set Communication button: a document that cannot be read never opens the
 // dialog, and the main window goes on.
-TEST(ParGenFromMainWindow, NotWellFormedFileShowsTheParserTextOnly)
+TEST(ParGenFromMainWindowTest, NotWellFormedFileShowsTheParserTextOnly)
 {
     AppHarness app;
     AppWindows &windows = app.start();

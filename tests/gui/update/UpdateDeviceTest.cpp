@@ -69,7 +69,7 @@ protected:
     AppHarness m_app;
 };
 
-TEST_F(UpdateDeviceTest, writesTheImageBeforeTheUpdateDialogOpens)
+TEST_F(UpdateDeviceTest, WritesTheImageBeforeTheUpdateDialogOpens)
 {
     writeParGenDocument(m_app.state.parGenPath(), editorParGen({{"SNMP_Manager_EN_GAT", "1"}}));
     writeSnmpManagerDocument(m_app.state.snmpManagerPath(),
@@ -88,7 +88,7 @@ TEST_F(UpdateDeviceTest, writesTheImageBeforeTheUpdateDialogOpens)
     EXPECT_TRUE(m_app.prompts.shown().empty());
 }
 
-TEST_F(UpdateDeviceTest, withoutDocumentsTheDefaultImageIsWritten)
+TEST_F(UpdateDeviceTest, WithoutDocumentsTheDefaultImageIsWritten)
 {
     DialogWatcher watcher(m_app.windows->updateDeviceDialog(), {});
     pressUpdateDevice();
@@ -99,7 +99,7 @@ TEST_F(UpdateDeviceTest, withoutDocumentsTheDefaultImageIsWritten)
 
 // Two Get rules on the same bytes and a Set rule past the end: the question names both faults
 // before anything is written, and only Yes builds the image the documents give.
-TEST_F(UpdateDeviceTest, mappingErrorsAreAskedAboutBeforeTheImageIsBuilt)
+TEST_F(UpdateDeviceTest, MappingErrorsAreAskedAboutBeforeTheImageIsBuilt)
 {
     writeParGenDocument(m_app.state.parGenPath(),
                         editorParGen({{"PROFIBUS_Slave_NB_IN", "8"}, {"PROFIBUS_Slave_NB_OUT", "32"}}));
@@ -131,7 +131,7 @@ TEST_F(UpdateDeviceTest, mappingErrorsAreAskedAboutBeforeTheImageIsBuilt)
     }
 }
 
-TEST_F(UpdateDeviceTest, documentThatIsNotWellFormedEndsTheActionWithTheParserText)
+TEST_F(UpdateDeviceTest, DocumentThatIsNotWellFormedEndsTheActionWithTheParserText)
 {
     const QString broken = fixturePath(QStringLiteral("image/not-well-formed/SNMP_Manager.xml"));
     for (const bool parGenBroken : {true, false}) {
@@ -156,7 +156,7 @@ TEST_F(UpdateDeviceTest, documentThatIsNotWellFormedEndsTheActionWithTheParserTe
     }
 }
 
-TEST_F(UpdateDeviceTest, imageThatCannotBeSavedIsReportedAndTheDialogStaysClosed)
+TEST_F(UpdateDeviceTest, ImageThatCannotBeSavedIsReportedAndTheDialogStaysClosed)
 {
     ASSERT_TRUE(QDir(m_app.state.activeConfigurationFolder()).rmdir(QStringLiteral("bin")));
     m_app.prompts.expect(ScriptedPrompts::Kind::Failure);
@@ -171,7 +171,7 @@ TEST_F(UpdateDeviceTest, imageThatCannotBeSavedIsReportedAndTheDialogStaysClosed
     EXPECT_FALSE(QFile::exists(bankPath()));
 }
 
-TEST_F(UpdateDeviceTest, withoutAnOpenConfigurationNothingIsBuilt)
+TEST_F(UpdateDeviceTest, WithoutAnOpenConfigurationNothingIsBuilt)
 {
     m_app.state.openConfiguration(QString());
     m_app.prompts.expect(ScriptedPrompts::Kind::Error);
@@ -186,7 +186,7 @@ TEST_F(UpdateDeviceTest, withoutAnOpenConfigurationNothingIsBuilt)
 
 // The address goes into the program state when Next accepts it, and into the settings file when
 // the program closes; an address not accepted changes neither.
-TEST_F(UpdateDeviceTest, theAddressAcceptedByNextIsRememberedAndSavedOnClose)
+TEST_F(UpdateDeviceTest, TheAddressAcceptedByNextIsRememberedAndSavedOnClose)
 {
     const struct
     {

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(ButtonPictures, EveryNamedPictureIsBuiltInAndDraws)
+TEST(ButtonPicturesTest, EveryNamedPictureIsBuiltInAndDraws)
 {
     const char *names[] = {"info",      "options",  "close",   "new",        "open",       "parameters",
                            "snmp",      "gsd",      "update",  "ok",         "cancel",     "next",
@@ -38,7 +38,7 @@ QColor faceColour(PictureButton &button)
 
 // A caption too wide for its button is cut with "…" and leads the tool tip; once the button has
 // room, the caption is whole again and the tool tip is the hint alone.
-TEST(ButtonLook, ACaptionTooWideIsCutAndWholeInTheToolTip)
+TEST(ButtonLookTest, ACaptionTooWideIsCutAndWholeInTheToolTip)
 {
     QWidget window;
     PictureButton button(&window, 0, 0, 90, 28);
@@ -66,7 +66,7 @@ TEST(ButtonLook, ACaptionTooWideIsCutAndWholeInTheToolTip)
     EXPECT_EQ(button.toolTip(), QStringLiteral("Leaves without saving"));
 }
 
-TEST(ButtonLook, HighlightedUnderThePointerAndOrangeWhilePressed)
+TEST(ButtonLookTest, HighlightedUnderThePointerAndOrangeWhilePressed)
 {
     QWidget window;
     Look::applyWindowLook(&window);

@@ -29,7 +29,7 @@ QString shownText(const QString &markup)
     return document.toPlainText();
 }
 
-TEST(PlainText, MarkupShowsAsTheTextItself)
+TEST(PlainTextTest, MarkupShowsAsTheTextItself)
 {
     for (const QString &text : MarkupLike) {
         const QString markup = PlainText::asMarkup(text);
@@ -39,7 +39,7 @@ TEST(PlainText, MarkupShowsAsTheTextItself)
     EXPECT_EQ(PlainText::asMarkup(QString()), QString());
 }
 
-TEST(PlainText, MessageBoxesShowPlainText)
+TEST(PlainTextTest, MessageBoxesShowPlainText)
 {
     for (const QString &text : MarkupLike) {
         const auto box = MessageBoxPrompts::createBox(QMessageBox::Critical, text, QMessageBox::Ok);
@@ -57,7 +57,7 @@ void sendToolTipEvent(QWidget *widget, const QPoint &position)
     QApplication::sendEvent(widget, &event);
 }
 
-TEST(PlainText, WidgetItemAndHeaderToolTipsShowAsPlainText)
+TEST(PlainTextTest, WidgetItemAndHeaderToolTipsShowAsPlainText)
 {
     PlainText::showAllToolTipsAsPlainText();
     PlainText::showAllToolTipsAsPlainText(); // a second call must not show each tip twice over
