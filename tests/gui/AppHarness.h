@@ -1,13 +1,9 @@
 #pragma once
 
 #include "core/program/ProgramState.h"
-#include "core/seams/Services.h"
 #include "gui/main/AppWindows.h"
 #include "gui/main/MainWindow.h"
-#include "support/FakeEchoClient.h"
-#include "support/HttpDoubles.h"
-#include "support/RecordingProgramRunner.h"
-#include "support/ScriptedPrompts.h"
+#include "support/FakeServices.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,7 +11,7 @@
 
 // The whole program over a temporary program folder, with every seam replaced by a test double.
 // Prepare files first, then start().
-class AppHarness
+class AppHarness : public FakeServices
 {
 public:
     AppHarness() : state(dir.path()) {}
@@ -32,10 +28,5 @@ public:
 
     QTemporaryDir dir;
     ProgramState state;
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeEchoClient echoClient;
-    FakeHttpGet httpGet;
-    Services services{prompts, runner, echoClient, httpGet};
     std::unique_ptr<AppWindows> windows;
 };

@@ -12,10 +12,7 @@
 #include "gui/snmp/SnmpTableDialog.h"
 #include "gui/update/UpdateDeviceDialog.h"
 #include "gui/widgets/PictureButton.h"
-#include "support/FakeEchoClient.h"
-#include "support/HttpDoubles.h"
-#include "support/RecordingProgramRunner.h"
-#include "support/ScriptedPrompts.h"
+#include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
 
 #include <QCheckBox>
@@ -169,16 +166,12 @@ TEST(ShippedLanguagesGuiTest, NoWindowCutsACaptionInAnyShippedLanguage)
         QTemporaryDir folder;
         ASSERT_TRUE(installShippedLanguages(folder, QString::fromLatin1(language)));
 
-        ScriptedPrompts prompts;
-        RecordingProgramRunner runner;
-        FakeHttpGet http;
-        http.reply(QStringLiteral("VER. 9.999"));
-        FakeEchoClient echo;
-        Services services{prompts, runner, echo, http};
+        FakeServices fakes;
+        fakes.http.reply(QStringLiteral("VER. 9.999"));
         ProgramState state(folder.path());
         QDir().mkpath(state.configurationFolder(QStringLiteral("Plant")));
         state.openConfiguration(QStringLiteral("Plant"));
-        AppWindows windows(state, services);
+        AppWindows windows(state, fakes.services);
         ASSERT_EQ(state.settings.languageName, QString::fromLatin1(language));
 
         QStringList clipped;
@@ -221,7 +214,7 @@ TEST(ShippedLanguagesGuiTest, NoWindowCutsACaptionInAnyShippedLanguage)
                               widget<QWidget>(options, "settingsTab")}) {
             widget<QTabWidget>(options, "tabs")->setCurrentWidget(page);
             if (page == widget<QWidget>(options, "connectionTab")) {
-                http.reply(QStringLiteral("VER. 9.999"));
+                fakes.http.reply(QStringLiteral("VER. 9.999"));
                 widget<QCheckBox>(options, "internetCheck")->setChecked(true);
                 widget<QCheckBox>(options, "updateCheck")->setChecked(true);
                 widget<PictureButton>(options, "checkUpdateButton")->click();
@@ -246,13 +239,9 @@ TEST(ShippedLanguagesGuiTest, ItalianoTurnsTheWindowsItalianAndEveryLanguageShow
     QTemporaryDir folder;
     ASSERT_TRUE(installShippedLanguages(folder, QStringLiteral("Italiano")));
 
-    ScriptedPrompts prompts;
-    RecordingProgramRunner runner;
-    FakeHttpGet http;
-    FakeEchoClient echo;
-    Services services{prompts, runner, echo, http};
+    FakeServices fakes;
     ProgramState state(folder.path());
-    AppWindows windows(state, services);
+    AppWindows windows(state, fakes.services);
 
     MainWindow &main = windows.main();
     EXPECT_EQ(state.catalog.languageFileVersion(), QStringLiteral("1.000"));

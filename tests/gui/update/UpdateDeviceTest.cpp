@@ -198,7 +198,7 @@ TEST_F(UpdateDeviceTest, TheAddressAcceptedByNextIsRememberedAndSavedOnClose)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         m_app.state.settings.deviceIpAddress = ProgramSettings::DefaultDeviceIpAddress;
-        m_app.echoClient.setBehaviour(c.echo);
+        m_app.echo.setBehaviour(c.echo);
         UpdateDeviceDialog &dialog = m_app.windows->updateDeviceDialog();
         bool driven = false;
         // Runs once exec() has shown the dialog.
