@@ -17,14 +17,14 @@ public:
 
     AboutDialog(ProgramState &state, Services &services, QWidget *parent);
 
-    // Opens the maker's home page; the logo and the address label both lead here.
-    void openVendorSite();
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Opens the maker's home page; the logo and the address label both lead here.
+    void openVendorSite();
     QLabel *m_logo = nullptr;
     QLabel *m_productLabel = nullptr;
     QLabel *m_descriptionLabel = nullptr;
