@@ -374,20 +374,6 @@ const QStringList &defaultTexts()
                        "still holds data and will not be saved, nor will any row below it. Do you want to save "
                        "without them?"),                 // 361
         QStringLiteral("!! OID string cannot be empty"), // 362
-        // Bulk editing of the rule grid.
-        QStringLiteral("Undo"), // 363
-        QStringLiteral("Redo"), // 364
-        QStringLiteral("Copy"), // 365
-        QStringLiteral("Paste"), // 366
-        QStringLiteral("Clear Cells"), // 367
-        QStringLiteral("Fill Down"), // 368
-        QStringLiteral("Duplicate Rows with the Next Numbers"), // 369
-        QStringLiteral("Import CSV (replace the table)..."), // 370
-        QStringLiteral("Import CSV (append after the last row)..."), // 371
-        QStringLiteral("Export CSV..."), // 372
-        QStringLiteral("CSV files (*.csv)"), // 373
-        QStringLiteral("There is no room for %1 more rows: the table holds at most 512 rules, and the rows at its end are in use."), // 374
-        QStringLiteral("The paste overwrites data in %1 rows (the first is row %2). Do you want to overwrite the values?"), // 375
     };
     return texts;
 }

@@ -367,19 +367,6 @@ enum Id : int {
     UpdateToolNeedsWine = 360,         // "The update tool is a Windows program, and Wine runs it on this syst..."
     RowsBelowNotSaved = 361,           // "The table is saved only down to the first row without an IP Address..."
     OidEmpty = 362,                    // "!! OID string cannot be empty"
-    EditUndo = 363,                    // "Undo"
-    EditRedo = 364,                    // "Redo"
-    EditCopy = 365,                    // "Copy"
-    EditPaste = 366,                   // "Paste"
-    EditClear = 367,                   // "Clear Cells"
-    EditFillDown = 368,                // "Fill Down"
-    EditDuplicateSeries = 369,         // "Duplicate Rows with the Next Numbers"
-    ImportCsvReplace = 370,            // "Import CSV (replace the table)..."
-    ImportCsvAppend = 371,             // "Import CSV (append after the last row)..."
-    ExportCsv = 372,                   // "Export CSV..."
-    CsvFileFilter = 373,               // "CSV files (*.csv)"
-    DuplicateNoRoom = 374,             // "There is no room for %1 more rows: the table holds at most 512 rule..."
-    PasteOverwriteQuestion = 375,      // "The paste overwrites data in %1 rows (the first is row %2). Do you ..."
-    Count = 376
+    Count = 363
 };
 } // namespace Msg
