@@ -186,7 +186,11 @@ Import parse(const QByteArray &bytes, const GridTable &table, Mode mode)
         const QString before = QString::fromUtf8(content.first(invalid));
         return failed(import, notUtf8Error(before, DelimitedText::detectSeparator(firstLine(before))));
     }
-    const QString text = QString::fromUtf8(content);
+    // Editors often leave blank lines after the last row; they are no rows. A blank line between
+    // rows is still refused, since it may stand for a row the user meant to keep.
+    QString text = QString::fromUtf8(content);
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
     if (text.isEmpty())
         return failed(import, DelimitedText::error(1, 1, Msg::CsvNoHeader));
 

@@ -242,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                               Msg::CsvColumnCount, "14 values where the header has 15"},
                       BadFile{"TooManyValues", (header() + row("Get", 16)).toUtf8(), 0, 2, 16, Msg::CsvColumnCount,
                               "16 values where the header has 15"},
+                      BadFile{"BlankLineBetweenRows", (header() + row() + "\r\n" + row()).toUtf8(), 0, 3, 2,
+                              Msg::CsvColumnCount, "1 values where the header has 15"},
                       BadFile{"NotAChoice", (header() + row() + row() + row("Fetch")).toUtf8(), 0, 4, 7,
                               Msg::CellValueRefused, "\"Fetch\" is not a value of column Mode"},
                       BadFile{"PositionBeyondTheBytes", (header() + row().replace(",0,2,", ",244,2,")).toUtf8(), 0, 2,
@@ -256,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "more than 512 rows"}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return std::string(info.param.name); });
 
+// Blank lines after the last row, as editors leave them, count for nothing.
 TEST(RuleCsv, TheLastRowsFitExactly)
 {
     for (const int rowsInUse : {0, 510}) {
@@ -264,7 +267,7 @@ TEST(RuleCsv, TheLastRowsFitExactly)
             setRow(table, r, {"N", "10.1.1.1"});
         const int count = RuleRows - rowsInUse;
         const RuleCsv::Mode mode = rowsInUse > 0 ? RuleCsv::Mode::Append : RuleCsv::Mode::Replace;
-        const RuleCsv::Import import = RuleCsv::parse((header() + rows(count)).toUtf8(), table, mode);
+        const RuleCsv::Import import = RuleCsv::parse((header() + rows(count) + "\r\n\n").toUtf8(), table, mode);
         ASSERT_FALSE(import.error.has_value()) << import.error->what.toStdString();
         RuleCsv::apply(import, table);
         EXPECT_EQ(table.cell(rowsInUse, Enable), rowsInUse > 0 ? "N" : "");
