@@ -6,10 +6,6 @@
 
 namespace DelimitedText {
 
-namespace {
-
-} // namespace
-
 QString fillIn(const QString &text, const QStringList &arguments)
 {
     QString result;

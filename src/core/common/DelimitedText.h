@@ -60,7 +60,7 @@ QString reason(const Error &error, const MessageCatalog &catalog);
 // the clipboard's name.
 QString describe(const Error &error, const QString &source, const MessageCatalog &catalog);
 
-// The catalog text `message` with %1, %2, ... replaced in one pass, so a "%2" inside an argument
+// A catalog text with %1, %2, ... replaced in one pass, so a "%2" inside an argument
 // (a file name, a value read) stays as it is.
 QString fillIn(const QString &text, const QStringList &arguments);
 

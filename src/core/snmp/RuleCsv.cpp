@@ -105,6 +105,14 @@ QStringView firstLine(QStringView text)
     return text.first(end);
 }
 
+// A value in a message is cut short, so a stray quote that swallowed half the file does not
+// fill the screen.
+QString shown(const QString &value)
+{
+    constexpr int Longest = 40;
+    return value.size() <= Longest ? value : value.left(Longest) + QChar(0x2026);
+}
+
 // The attribute index of each field of the header, or the error that names the column.
 std::optional<DelimitedText::Error> mapHeader(const QStringList &header, QVector<int> &attributes)
 {
@@ -117,7 +125,7 @@ std::optional<DelimitedText::Error> mapHeader(const QStringList &header, QVector
                 attribute = k;
         }
         if (attribute < 0)
-            return DelimitedText::error(1, i + 1, Msg::CsvUnknownColumn, {header[i]});
+            return DelimitedText::error(1, i + 1, Msg::CsvUnknownColumn, {shown(header[i])});
         if (attributes.contains(attribute))
             return DelimitedText::error(1, i + 1, Msg::CsvRepeatedColumn, {names[attribute]});
         attributes.append(attribute);
@@ -127,14 +135,6 @@ std::optional<DelimitedText::Error> mapHeader(const QStringList &header, QVector
             return DelimitedText::error(1, int(header.size()) + 1, Msg::CsvMissingColumn, {names[k]});
     }
     return std::nullopt;
-}
-
-// A value in a message is cut short, so a stray quote that swallowed half the file does not
-// fill the screen.
-QString shown(const QString &value)
-{
-    constexpr int Longest = 40;
-    return value.size() <= Longest ? value : value.left(Longest) + QChar(0x2026);
 }
 
 Import failed(Import import, DelimitedText::Error error)
