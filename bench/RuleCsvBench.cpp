@@ -10,20 +10,12 @@
 
 namespace {
 
-GridTable openedTable()
-{
-    GridTable table = SnmpColumns::createTable();
-    table.setChoices(SnmpColumns::Position, SnmpByteCounts().positionChoices());
-    SnmpColumns::resetRows(table);
-    return table;
-}
-
 // Every cell filled, with quotes, separators, a line break and non-ASCII in the free texts so
 // the writer quotes and the reader unquotes on every row.
 GridTable fullTable()
 {
     using namespace SnmpColumns;
-    GridTable table = openedTable();
+    GridTable table = SnmpColumns::openedTable(SnmpByteCounts());
     for (int row = 1; row <= RuleRows; ++row) {
         const QStringList cells = {
             row % 3 ? "Y" : "N",
@@ -61,7 +53,7 @@ BENCHMARK(BM_RuleCsvExport512Rows)->Unit(benchmark::kMillisecond);
 void BM_RuleCsvImport512Rows(benchmark::State &state)
 {
     const QByteArray csv = RuleCsv::write(fullTable());
-    GridTable table = openedTable();
+    GridTable table = SnmpColumns::openedTable(SnmpByteCounts());
     for (auto _ : state) {
         const RuleCsv::Import import = RuleCsv::parse(csv, table, RuleCsv::Mode::Replace);
         if (import.error || import.rows.size() != SnmpColumns::RuleRows)

@@ -31,14 +31,12 @@ QString managerPath(const QString &folder)
 
 // The table as the editor holds it after opening the configuration: every row reset, the
 // Position choices from the byte counts (the defaults without ParGen.xml), then the document.
-GridTable openedTable(const QString &folder, SnmpByteCounts &counts)
+GridTable tableOfFolder(const QString &folder, SnmpByteCounts &counts)
 {
     const QString parGenPath = QDir(folder).filePath(QStringLiteral("ParGen.xml"));
     if (QFileInfo::exists(parGenPath))
         counts = SnmpByteCounts::fromParGen(ParGenDocument::read(parGenPath));
-    GridTable table = SnmpColumns::createTable();
-    SnmpColumns::resetRows(table);
-    table.setChoices(SnmpColumns::Position, counts.positionChoices());
+    GridTable table = SnmpColumns::openedTable(counts);
     SnmpManagerDocument::loadInto(SnmpManagerDocument::read(managerPath(folder)), table);
     return table;
 }
@@ -80,7 +78,7 @@ int runExportCsvCommand(CliContext &context)
     GridTable table = SnmpColumns::createTable();
     try {
         SnmpByteCounts counts;
-        table = openedTable(folder, counts);
+        table = tableOfFolder(folder, counts);
     } catch (const TarsidoError &error) {
         context.err << error.text() << '\n';
         return CliExit::Usage;
@@ -117,7 +115,7 @@ int runImportCsvCommand(CliContext &context)
     SnmpByteCounts counts;
     RuleCsv::Import import;
     try {
-        table = openedTable(folder, counts);
+        table = tableOfFolder(folder, counts);
         import = RuleCsv::read(file, table, append ? RuleCsv::Mode::Append : RuleCsv::Mode::Replace);
     } catch (const TarsidoError &error) {
         context.err << error.text() << '\n';

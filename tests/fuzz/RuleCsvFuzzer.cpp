@@ -9,14 +9,6 @@
 
 namespace {
 
-GridTable openedTable()
-{
-    GridTable table = SnmpColumns::createTable();
-    table.setChoices(SnmpColumns::Position, SnmpByteCounts().positionChoices());
-    SnmpColumns::resetRows(table);
-    return table;
-}
-
 // The rows an export writes; below the last row in use only unticked boxes can differ.
 bool sameRowsInUse(const GridTable &a, const GridTable &b)
 {
@@ -40,14 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 
-    GridTable table = openedTable();
+    GridTable table = SnmpColumns::openedTable(SnmpByteCounts());
     const RuleCsv::Import import = RuleCsv::parse(bytes, table, RuleCsv::Mode::Replace);
     if (import.error) {
         if (import.error->line < 1 || import.error->column < 1 || import.error->what.isEmpty())
             std::abort();
     } else {
         RuleCsv::apply(import, table);
-        GridTable again = openedTable();
+        GridTable again = SnmpColumns::openedTable(SnmpByteCounts());
         const RuleCsv::Import second = RuleCsv::parse(RuleCsv::write(table), again, RuleCsv::Mode::Replace);
         if (second.error)
             std::abort();

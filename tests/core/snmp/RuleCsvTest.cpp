@@ -20,10 +20,7 @@ using namespace SnmpColumns;
 // A table as the editor holds it after opening a configuration with the default byte counts.
 GridTable openedTable()
 {
-    GridTable table = createTable();
-    table.setChoices(Position, SnmpByteCounts().positionChoices());
-    resetRows(table);
-    return table;
+    return SnmpColumns::openedTable(SnmpByteCounts());
 }
 
 void setRow(GridTable &table, int row, const QStringList &cells)
