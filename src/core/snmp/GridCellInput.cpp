@@ -1,5 +1,6 @@
 #include "core/snmp/GridCellInput.h"
 
+#include "core/common/XmlText.h"
 #include "core/snmp/GridTable.h"
 #include "core/snmp/RuleRows.h"
 
@@ -37,7 +38,8 @@ std::optional<QString> choiceValue(const QStringList &choices, QStringView text)
 
 std::optional<QString> accept(const GridTable &table, int column, const QString &text)
 {
-    if (column < 0 || column >= table.columnCount())
+    // A character the document cannot store would only fail the save later, far from its cause.
+    if (column < 0 || column >= table.columnCount() || !isXmlText(text))
         return std::nullopt;
     switch (table.editor(column)) {
     case GridTable::Editor::Fixed:

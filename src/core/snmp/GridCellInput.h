@@ -17,7 +17,8 @@ class GridTable;
 //   in its cell picks the same choice; an empty text stays empty (no choice made yet).
 // - An editable drop-down and a text column take any text unchanged: a community name is
 //   case-sensitive on the wire.
-// - The row-number column and columns outside the table take nothing.
+// - No column takes a text with a character SNMP_Manager.xml cannot store (most control
+//   characters), nor does the row-number column or a column outside the table take anything.
 namespace GridCellInput {
 
 std::optional<QString> accept(const GridTable &table, int column, const QString &text);

@@ -243,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                               Msg::CsvColumnCount, "1 values where the header has 15"},
                       BadFile{"NotAChoice", (header() + row() + row() + row("Fetch")).toUtf8(), 0, 4, 7,
                               Msg::CellValueRefused, "\"Fetch\" is not a value of column Mode"},
+                      BadFile{"ControlCharacter", (header() + row().replace(",m\r", ",m\x01\r")).toUtf8(), 0, 2, 15,
+                              Msg::CellValueRefused, "\"m\x01\" is not a value of column Mnemonic"},
                       BadFile{"PositionBeyondTheBytes", (header() + row().replace(",0,2,", ",244,2,")).toUtf8(), 0, 2,
                               12, Msg::CellValueRefused, "\"244\" is not a value of column Position"},
                       BadFile{"UnclosedQuote", (header() + row() + "Y,\"10.0.0.1\n").toUtf8(), 0, 3, 2,
