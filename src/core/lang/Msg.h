@@ -367,6 +367,23 @@ enum Id : int {
     UpdateToolNeedsWine = 360,         // "The update tool is a Windows program, and Wine runs it on this syst..."
     RowsBelowNotSaved = 361,           // "The table is saved only down to the first row without an IP Address..."
     OidEmpty = 362,                    // "!! OID string cannot be empty"
-    Count = 363
+    DelimitedTextError = 363,          // "%1, line %2, column %3: %4"
+    CsvUnclosedQuote = 364,            // "a quoted value has no closing quote"
+    CsvTextAfterQuote = 365,           // "text follows the closing quote of a value"
+    CsvTooManyRows = 366,              // "more than %1 rows"
+    CsvColumnCount = 367,              // "%1 values where the header has %2"
+    CsvUnknownColumn = 368,            // "unknown column "%1""
+    CsvMissingColumn = 369,            // "the column "%1" is missing"
+    CsvRepeatedColumn = 370,           // "the column "%1" appears twice"
+    CsvNoHeader = 371,                 // "the file has no header line"
+    CsvNotUtf8 = 372,                  // "the text is not UTF-8; save the file as CSV UTF-8"
+    CellValueRefused = 373,            // ""%1" is not a value of column %2"
+    PastePastLastRow = 374,            // "the pasted rows reach past row %1"
+    PastePastLastColumn = 375,         // "the pasted values reach past the last column"
+    ClipboardSource = 376,             // "Clipboard"
+    CsvExported = 377,                 // "%1 rows written to %2"
+    CsvImported = 378,                 // "%1 rows read from %2"
+    CsvImportNotSaved = 379,           // "SNMP_Manager.xml was left unchanged; --force saves the table all th..."
+    Count = 380
 };
 } // namespace Msg
