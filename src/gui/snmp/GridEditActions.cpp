@@ -1,18 +1,27 @@
 #include "gui/snmp/GridEditActions.h"
 
+#include "core/common/DelimitedText.h"
+#include "core/common/Errors.h"
 #include "core/lang/MessageCatalog.h"
 #include "core/lang/Msg.h"
 #include "core/seams/Prompts.h"
+#include "core/snmp/GridPaste.h"
 #include "core/snmp/GridRows.h"
 #include "core/snmp/GridTable.h"
+#include "core/snmp/RuleCsv.h"
 #include "core/snmp/RuleSeries.h"
 #include "gui/snmp/GridCellsCommand.h"
 #include "gui/snmp/GridTableModel.h"
 #include "gui/snmp/GridView.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QItemSelection>
 #include <QMenu>
+#include <QMimeData>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -191,6 +200,7 @@ QVector<int> GridEditActions::visibleDataColumns(int fromColumn) const
 
 void GridEditActions::clearSelection()
 {
+    m_grid.commitAndCloseEditor();
     apply(GridCellEdits::cleared(m_table, selectedCells()));
 }
 
@@ -243,18 +253,91 @@ void GridEditActions::selectTableRows(int first, int last)
 
 void GridEditActions::copySelection()
 {
-    // TODO after merge
+    m_grid.commitAndCloseEditor();
+    const QVector<GridCell> cells = selectedCells();
+    if (cells.isEmpty())
+        return;
+    std::set<int> rows;
+    std::set<int> columns;
+    std::set<std::pair<int, int>> chosen;
+    for (const GridCell &cell : cells) {
+        rows.insert(cell.row);
+        columns.insert(cell.column);
+        chosen.insert({cell.row, cell.column});
+    }
+    // The rows and columns of the selection, closed up, as a spreadsheet copies a selection
+    // of whole rows or columns; a cell inside them the user did not pick stays empty.
+    QString tabText;
+    QString csvText;
+    for (const int row : rows) {
+        QStringList fields;
+        for (const int column : columns)
+            fields.append(chosen.count({row, column}) ? m_table.cell(row, column) : QString());
+        tabText += DelimitedText::formatRecord(fields, QLatin1Char('\t')) + QLatin1Char('\n');
+        csvText += DelimitedText::formatRecord(fields, QLatin1Char(',')) + QLatin1String("\r\n");
+    }
+    auto *data = new QMimeData;
+    data->setText(tabText);
+    data->setData(QStringLiteral("text/csv"), csvText.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void GridEditActions::pasteAtCurrentCell()
 {
-    // TODO after merge
+    m_grid.commitAndCloseEditor();
+    const QModelIndex current = m_grid.currentIndex();
+    if (!current.isValid())
+        return;
+    const int startRow = GridTableModel::tableRow(current);
+    const GridPaste::Plan plan = GridPaste::plan(m_table, QGuiApplication::clipboard()->text(), startRow,
+                                                 current.column(), visibleDataColumns(1));
+    if (plan.error) {
+        m_prompts.error(DelimitedText::describe(*plan.error, text(Msg::ClipboardSource), m_catalog));
+        return;
+    }
+    if (plan.overwrittenRows > 0) {
+        const QString question =
+            DelimitedText::fillIn(text(Msg::PasteOverwriteQuestion),
+                                  {QString::number(plan.overwrittenRows), QString::number(plan.firstOverwrittenRow)});
+        if (!m_prompts.question(question))
+            return;
+    }
+    apply(plan.changes);
 }
 
-void GridEditActions::importCsv(bool)
+void GridEditActions::importCsv(bool append)
 {
+    m_grid.commitAndCloseEditor();
+    const QString filePath = m_prompts.openFileName(m_csvFolder, text(Msg::CsvFileFilter));
+    if (filePath.isEmpty())
+        return;
+    RuleCsv::Import import;
+    try {
+        import = RuleCsv::read(filePath, m_table, append ? RuleCsv::Mode::Append : RuleCsv::Mode::Replace);
+    } catch (const TarsidoError &error) {
+        m_prompts.failure(error.text());
+        return;
+    }
+    if (import.error) {
+        m_prompts.error(DelimitedText::describe(*import.error, QDir::toNativeSeparators(filePath), m_catalog));
+        return;
+    }
+    record(1, m_table.rowCount() - 1, [&] { RuleCsv::apply(import, m_table); });
 }
 
 void GridEditActions::exportCsv()
 {
+    m_grid.commitAndCloseEditor();
+    QString filePath = m_prompts.saveFileName(m_csvFolder, text(Msg::CsvFileFilter));
+    if (filePath.isEmpty())
+        return;
+    if (QFileInfo(filePath).suffix().isEmpty())
+        filePath += QStringLiteral(".csv");
+    if (QFileInfo::exists(filePath) && !m_prompts.question(text(Msg::GsdFileExists)))
+        return;
+    try {
+        RuleCsv::save(m_table, filePath);
+    } catch (const TarsidoError &error) {
+        m_prompts.failure(error.text());
+    }
 }
