@@ -26,8 +26,10 @@ bool GridView::triggerKeyAction(QKeyEvent *event)
 {
     const QKeySequence pressed(event->keyCombination());
     for (QAction *action : std::as_const(m_keyActions)) {
-        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
-            action->trigger();
+        // A disabled command still takes its key, which would otherwise open the cell's editor.
+        if (action->shortcuts().contains(pressed)) {
+            if (action->isEnabled())
+                action->trigger();
             return true;
         }
     }

@@ -254,3 +254,37 @@ TEST_F(SnmpBulkEditingTest, UndoOfDeleteRowPutsBackEveryColumnTheHiddenOneInclud
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SnmpBulkEditingTest, CtrlAAndAHeaderClickSelectWholeColumnsForOneClear)
+{
+    open({rule(1), rule(2), rule(3)});
+    // A click on a column's header selects the column: Delete empties it in every row.
+    QHeaderView *header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(Community) + 5, header->height() / 2));
+    QApplication::processEvents();
+    press(Qt::Key_Delete);
+    Rows expected = {rule(1), rule(2), rule(3)};
+    for (QStringList &row : expected)
+        row[Community - 1].clear();
+    EXPECT_EQ(shown(3), expected);
+
+    // Ctrl+A and Delete leave only the ticks, the hidden column's among them.
+    click(1, Oid);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    for (QStringList &row : expected) {
+        for (int column = 1; column < Count; ++column) {
+            if (!dialog->table().isCheckBox(column))
+                row[column - 1].clear();
+        }
+    }
+    EXPECT_EQ(shown(3), expected);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown(3), (Rows{rule(1), rule(2), rule(3)}));
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
