@@ -391,20 +391,6 @@ const QStringList &defaultTexts()
         QStringLiteral("%1 rows written to %2"),                                                     // 377
         QStringLiteral("%1 rows read from %2"),                                                      // 378
         QStringLiteral("SNMP_Manager.xml was left unchanged; --force saves the table all the same"), // 379
-        // Bulk editing of the rule grid.
-        QStringLiteral("Undo"), // 380
-        QStringLiteral("Redo"), // 381
-        QStringLiteral("Copy"), // 382
-        QStringLiteral("Paste"), // 383
-        QStringLiteral("Clear Cells"), // 384
-        QStringLiteral("Fill Down"), // 385
-        QStringLiteral("Duplicate Rows with the Next Numbers"), // 386
-        QStringLiteral("Import CSV (replace the table)..."), // 387
-        QStringLiteral("Import CSV (append after the last row)..."), // 388
-        QStringLiteral("Export CSV..."), // 389
-        QStringLiteral("CSV files (*.csv)"), // 390
-        QStringLiteral("There is no room for %1 more rows: the table holds at most 512 rules, and the rows at its end are in use."), // 391
-        QStringLiteral("Rows already used: %1 (the first is row %2). Do you want to overwrite the values?"), // 392
     };
     return texts;
 }

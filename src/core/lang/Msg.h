@@ -384,19 +384,6 @@ enum Id : int {
     CsvExported = 377,                 // "%1 rows written to %2"
     CsvImported = 378,                 // "%1 rows read from %2"
     CsvImportNotSaved = 379,           // "SNMP_Manager.xml was left unchanged; --force saves the table all th..."
-    EditUndo = 380,                    // "Undo"
-    EditRedo = 381,                    // "Redo"
-    EditCopy = 382,                    // "Copy"
-    EditPaste = 383,                   // "Paste"
-    EditClear = 384,                   // "Clear Cells"
-    EditFillDown = 385,                // "Fill Down"
-    EditDuplicateSeries = 386,         // "Duplicate Rows with the Next Numbers"
-    ImportCsvReplace = 387,            // "Import CSV (replace the table)..."
-    ImportCsvAppend = 388,             // "Import CSV (append after the last row)..."
-    ExportCsv = 389,                   // "Export CSV..."
-    CsvFileFilter = 390,               // "CSV files (*.csv)"
-    DuplicateNoRoom = 391,             // "There is no room for %1 more rows: the table holds at most 512 rule..."
-    PasteOverwriteQuestion = 392,      // "Rows already used: %1 (the first is row %2). Do you want to overwri..."
-    Count = 393
+    Count = 380
 };
 } // namespace Msg

@@ -80,6 +80,10 @@ TEST_F(SnmpBulkEditingTest, UndoneToTheOpeningSavesTheOpeningDocumentAndEscapeDo
 {
     open({rule(1), rule(2)});
     click(1, Mnemonic);
+    // Nothing to undo yet: the key does nothing, and opens no editor either.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(shown(2), (Rows{rule(1), rule(2)}));
     typeKeys(QStringLiteral("changed\t"));
     click(2, Oid);
     press(Qt::Key_Backspace);
