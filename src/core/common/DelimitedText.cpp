@@ -32,7 +32,10 @@ namespace {
 class Reader
 {
 public:
-    Reader(QStringView text, QChar separator) : m_text(text), m_separator(separator) {}
+    Reader(QStringView text, QChar separator, int maxFields)
+        : m_text(text), m_separator(separator), m_maxFields(maxFields)
+    {
+    }
 
     bool atEnd() const { return m_position >= m_text.size(); }
     int line() const { return m_line; }
@@ -42,6 +45,8 @@ public:
     {
         for (;;) {
             const int column = int(fields.size()) + 1;
+            if (column > m_maxFields)
+                return error(m_line, column, Msg::CsvTooManyValues, {QString::number(m_maxFields)});
             QString field;
             if (!atEnd() && m_text[m_position] == u'"') {
                 if (std::optional<Error> error = readQuoted(column, field))
@@ -116,6 +121,7 @@ private:
 
     QStringView m_text;
     QChar m_separator;
+    int m_maxFields;
     qsizetype m_position = 0;
     int m_line = 1;
 };
@@ -131,10 +137,10 @@ bool needsQuotes(const QString &field, QChar separator)
 
 } // namespace
 
-Records parse(QStringView text, QChar separator, int maxRecords)
+Records parse(QStringView text, QChar separator, int maxRecords, int maxFields)
 {
     Records result;
-    Reader reader(text, separator);
+    Reader reader(text, separator, maxFields);
     while (!reader.atEnd()) {
         if (result.records.size() >= maxRecords) {
             result.error = error(reader.line(), 1, Msg::CsvTooManyRows, {QString::number(maxRecords)});

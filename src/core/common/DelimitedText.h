@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVector>
+#include <limits>
 #include <optional>
 
 class MessageCatalog;
@@ -36,10 +37,11 @@ struct Records
     std::optional<Error> error;
 };
 
-// Reads at most maxRecords records; one more is an error, and reading stops there, so the time
-// and memory spent are bounded by the text's length and by maxRecords. On an error, records
-// holds the records read before it.
-Records parse(QStringView text, QChar separator, int maxRecords);
+// Reads at most maxRecords records of at most maxFields fields; one more record or field is an
+// error, and reading stops there, so the time spent is bounded by the text's length and the
+// memory by the limits (a line of a million separators is a million empty fields otherwise). On
+// an error, records holds the records read before it.
+Records parse(QStringView text, QChar separator, int maxRecords, int maxFields = std::numeric_limits<int>::max());
 
 // One record with quotes only where a field needs them (separator, quote, CR or LF), without a
 // line end.

@@ -391,6 +391,7 @@ const QStringList &defaultTexts()
         QStringLiteral("%1 rows written to %2"),                                                     // 377
         QStringLiteral("%1 rows read from %2"),                                                      // 378
         QStringLiteral("SNMP_Manager.xml was left unchanged; --force saves the table all the same"), // 379
+        QStringLiteral("more than %1 values in one row"),                                            // 380
     };
     return texts;
 }

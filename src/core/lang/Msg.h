@@ -384,6 +384,7 @@ enum Id : int {
     CsvExported = 377,                 // "%1 rows written to %2"
     CsvImported = 378,                 // "%1 rows read from %2"
     CsvImportNotSaved = 379,           // "SNMP_Manager.xml was left unchanged; --force saves the table all th..."
-    Count = 380
+    CsvTooManyValues = 380,            // "more than %1 values in one row"
+    Count = 381
 };
 } // namespace Msg

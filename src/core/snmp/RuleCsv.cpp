@@ -196,7 +196,8 @@ Import parse(const QByteArray &bytes, const GridTable &table, Mode mode)
 
     const int roomForRows = std::max(0, SnmpColumns::RuleRows - import.firstRow + 1);
     const QChar separator = DelimitedText::detectSeparator(firstLine(text));
-    DelimitedText::Records records = DelimitedText::parse(text, separator, 1 + roomForRows);
+    DelimitedText::Records records =
+        DelimitedText::parse(text, separator, 1 + roomForRows, SnmpColumns::AttributeCount);
     if (records.error) {
         if (records.error->message == Msg::CsvTooManyRows)
             records.error = DelimitedText::error(records.error->line, 1, Msg::CsvTooManyRows,

@@ -105,6 +105,21 @@ TEST(DelimitedText, ExactlyMaxRecordsIsNoError)
     EXPECT_EQ(read.records.size(), 3);
 }
 
+TEST(DelimitedText, StopsAtTheFirstFieldPastTheLimit)
+{
+    const DelimitedText::Records fit = DelimitedText::parse(u"a,b,c\n,,\n", u',', 10, 3);
+    EXPECT_FALSE(fit.error.has_value());
+    EXPECT_EQ(fit.records, (QVector<QStringList>{{"a", "b", "c"}, {"", "", ""}}));
+
+    const QString separators = QStringLiteral("a,b\n") + QString(100000, u',');
+    const DelimitedText::Records read = DelimitedText::parse(separators, u',', 10, 3);
+    ASSERT_TRUE(read.error.has_value());
+    EXPECT_EQ(read.error->line, 2);
+    EXPECT_EQ(read.error->column, 4);
+    EXPECT_EQ(read.error->what, QStringLiteral("more than 3 values in one row"));
+    EXPECT_EQ(read.records, (QVector<QStringList>{{"a", "b"}}));
+}
+
 TEST(DelimitedText, TooManyRecordsSaysTheLimitInTheCatalogsLanguage)
 {
     const DelimitedText::Records read = DelimitedText::parse(u"1\n2\n3\n4\n5\n", u',', 3);
