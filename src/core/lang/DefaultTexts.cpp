@@ -392,6 +392,20 @@ const QStringList &defaultTexts()
         QStringLiteral("%1 rows read from %2"),                                                      // 378
         QStringLiteral("SNMP_Manager.xml was left unchanged; --force saves the table all the same"), // 379
         QStringLiteral("more than %1 values in one row"),                                            // 380
+        // Bulk editing of the rule grid.
+        QStringLiteral("Undo"), // 381
+        QStringLiteral("Redo"), // 382
+        QStringLiteral("Copy"), // 383
+        QStringLiteral("Paste"), // 384
+        QStringLiteral("Clear Cells"), // 385
+        QStringLiteral("Fill Down"), // 386
+        QStringLiteral("Duplicate Rows with the Next Numbers"), // 387
+        QStringLiteral("Import CSV (replace the table)..."), // 388
+        QStringLiteral("Import CSV (append after the last row)..."), // 389
+        QStringLiteral("Export CSV..."), // 390
+        QStringLiteral("CSV files (*.csv)"), // 391
+        QStringLiteral("There is no room for %1 more rows: the table holds at most 512 rules, and the rows at its end are in use."), // 392
+        QStringLiteral("Rows already used: %1 (the first is row %2). Do you want to overwrite the values?"), // 393
     };
     return texts;
 }

@@ -385,6 +385,19 @@ enum Id : int {
     CsvImported = 378,                 // "%1 rows read from %2"
     CsvImportNotSaved = 379,           // "SNMP_Manager.xml was left unchanged; --force saves the table all th..."
     CsvTooManyValues = 380,            // "more than %1 values in one row"
-    Count = 381
+    EditUndo = 381,                    // "Undo"
+    EditRedo = 382,                    // "Redo"
+    EditCopy = 383,                    // "Copy"
+    EditPaste = 384,                   // "Paste"
+    EditClear = 385,                   // "Clear Cells"
+    EditFillDown = 386,                // "Fill Down"
+    EditDuplicateSeries = 387,         // "Duplicate Rows with the Next Numbers"
+    ImportCsvReplace = 388,            // "Import CSV (replace the table)..."
+    ImportCsvAppend = 389,             // "Import CSV (append after the last row)..."
+    ExportCsv = 390,                   // "Export CSV..."
+    CsvFileFilter = 391,               // "CSV files (*.csv)"
+    DuplicateNoRoom = 392,             // "There is no room for %1 more rows: the table holds at most 512 rule..."
+    PasteOverwriteQuestion = 393,      // "Rows already used: %1 (the first is row %2). Do you want to overwri..."
+    Count = 394
 };
 } // namespace Msg

@@ -24,12 +24,15 @@ Plan plan(const GridTable &table, QStringView text, int startRow, int startColum
     const qsizetype firstField = std::max<qsizetype>(columns.indexOf(startColumn), 0);
     const int roomForRows = lastRow - startRow + 1;
 
-    DelimitedText::Records records = DelimitedText::parse(text, QLatin1Char('\t'), roomForRows);
+    const int roomForFields = int(columns.size() - firstField);
+    DelimitedText::Records records = DelimitedText::parse(text, QLatin1Char('\t'), roomForRows, roomForFields);
     if (records.error) {
-        if (records.error->message == Msg::CsvTooManyRows)
-            records.error =
-                DelimitedText::error(records.error->line, 1, Msg::PastePastLastRow, {QString::number(lastRow)});
-        return refused(*records.error);
+        DelimitedText::Error &error = *records.error;
+        if (error.message == Msg::CsvTooManyRows)
+            error = DelimitedText::error(error.line, 1, Msg::PastePastLastRow, {QString::number(lastRow)});
+        else if (error.message == Msg::CsvTooManyValues)
+            error = DelimitedText::error(error.line, error.column, Msg::PastePastLastColumn);
+        return refused(error);
     }
 
     for (qsizetype record = 0; record < records.records.size(); ++record) {

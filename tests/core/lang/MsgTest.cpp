@@ -26,7 +26,7 @@ TEST(MsgEnum, NamesEveryDefaultTextOnce)
         ++expected;
     }
     EXPECT_EQ(expected, Msg::Count);
-    EXPECT_EQ(Msg::CsvTooManyValues + 1, Msg::Count);
+    EXPECT_EQ(Msg::PasteOverwriteQuestion + 1, Msg::Count);
 }
 
 // Entries that code reaches through tables of names; a name on the wrong entry shows here as the
