@@ -24,6 +24,7 @@ private:
         bool question(const QString &) override { return m_answer; }
         void failure(const QString &) override {}
         QString saveFileName(const QString &, const QString &) override { return {}; }
+        QString openFileName(const QString &, const QString &) override { return {}; }
         void openUrl(const QString &) override {}
 
     private:

@@ -1,17 +1,24 @@
 #include "OfflineServices.h"
 #include "core/program/ProgramState.h"
+#include "gui/snmp/GridTableModel.h"
+#include "gui/snmp/GridView.h"
 #include "gui/snmp/SnmpTableDialog.h"
+#include "support/WidgetLookup.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
 // Goals: opening the editor on a full table (prepareToShow, reading included) within 4 times what
 // QDomDocument alone needs to parse the same file, and checking plus saving it within 3 times.
-// The editor benchmarks report that ratio as the counter "x_dom_parse".
+// The editor benchmarks report that ratio as the counter "x_dom_parse". Pasting 512 rules from
+// the clipboard and undoing that paste: each under 50 ms.
 
 namespace {
 
@@ -133,5 +140,75 @@ void BM_SnmpEditorValidateAndSave512Rows(benchmark::State &state)
     reportRatio(state, measured);
 }
 BENCHMARK(BM_SnmpEditorValidateAndSave512Rows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The clipboard's text of 512 rules from a spreadsheet, every one different from the table's, to
+// be pasted at row 1 over the IP Address column and the columns right of it.
+QString spreadsheetRules()
+{
+    QString text;
+    for (int row = 1; row <= 512; ++row) {
+        text +=
+            QStringLiteral("10.1.%1.%2\t2\tPrivate\t1.3.6.1.4.1.9.%3\tInt\tGet\tN\tY\t500\t%4\t2\tNone\tpasted %3\n")
+                .arg(row / 256)
+                .arg(row % 256)
+                .arg(row)
+                .arg(row % 120);
+    }
+    return text;
+}
+
+// The editor with its clipboard loaded and the current cell where the paste goes.
+struct PasteSetup
+{
+    PasteSetup() : dialog(configuration().state, configuration().services, nullptr)
+    {
+        dialog.prepareToShow();
+        QGuiApplication::clipboard()->setText(spreadsheetRules());
+        widget<GridView>(dialog, "grid")->setCurrentIndex(dialog.model().indexOf(1, 2));
+        paste = dialog.findChild<QAction *>(QStringLiteral("pasteAction"));
+        undo = dialog.findChild<QAction *>(QStringLiteral("undoAction"));
+    }
+    bool pasted() { return dialog.table().cell(512, 15) == QStringLiteral("pasted 512"); }
+
+    SnmpTableDialog dialog;
+    QAction *paste = nullptr;
+    QAction *undo = nullptr;
+};
+
+// Goal: under 50 ms.
+void BM_SnmpEditorPaste512Rows(benchmark::State &state)
+{
+    PasteSetup setup;
+    for (auto _ : state) {
+        setup.paste->trigger();
+        state.PauseTiming();
+        if (!setup.pasted())
+            state.SkipWithError("the paste did not land");
+        setup.undo->trigger();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SnmpEditorPaste512Rows)->Unit(benchmark::kMillisecond);
+
+// Goal: under 50 ms.
+void BM_SnmpEditorUndoPaste512Rows(benchmark::State &state)
+{
+    PasteSetup setup;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup.paste->trigger();
+        state.ResumeTiming();
+        setup.undo->trigger();
+        state.PauseTiming();
+        if (setup.pasted())
+            state.SkipWithError("the undo left the paste");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SnmpEditorUndoPaste512Rows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,6 +35,13 @@ const std::vector<CliCommandUsage> &commands()
              "images (field by field, records by index); exit 0 equal, 1 different, 2 error")},
         {QStringLiteral("export"), QStringLiteral("export CONFIG_DIR|DOCUMENT.xml"),
          QStringLiteral("both documents (or one) as stable lines: one parameter or one rule per line")},
+        {QStringLiteral("export-csv"), QStringLiteral("export-csv CONFIG_DIR FILE"),
+         QStringLiteral("the SNMP access table as CSV for spreadsheets (UTF-8, a header of the attribute names, every "
+                        "row down to the last one in use, the hidden On_Command column included)")},
+        {QStringLiteral("import-csv"), QStringLiteral("import-csv CONFIG_DIR FILE [--append] [--force]"),
+         QStringLiteral("replaces the SNMP access table (or appends after the last row in use) from a CSV file with "
+                        "comma or semicolon; saves SNMP_Manager.xml only when the editor's OK checks pass, unless "
+                        "--force; a bad file changes nothing and is named with line and column")},
         {QStringLiteral("config"),
          QStringLiteral("config [--projects DIR] list|copy FROM TO|rename FROM TO|remove NAME"),
          QStringLiteral(

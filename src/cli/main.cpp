@@ -12,6 +12,7 @@
 #include "cli/OidCommand.h"
 #include "cli/ProbeCommand.h"
 #include "cli/ReportCommand.h"
+#include "cli/RuleCsvCommands.h"
 
 #include <QCoreApplication>
 
@@ -29,12 +30,20 @@ int main(int argc, char *argv[])
     err.setEncoding(QStringConverter::Utf8);
 
     const std::map<QString, std::function<int(CliContext &)>> commands = {
-        {QStringLiteral("gsd"), runGsdCommand},       {QStringLiteral("lang"), runLangCommand},
-        {QStringLiteral("image"), runImageCommand},   {QStringLiteral("dump"), runDumpCommand},
-        {QStringLiteral("check"), runCheckCommand},   {QStringLiteral("map"), runMapCommand},
-        {QStringLiteral("oid"), runOidCommand},       {QStringLiteral("probe"), runProbeCommand},
-        {QStringLiteral("diff"), runDiffCommand},     {QStringLiteral("export"), runExportCommand},
-        {QStringLiteral("config"), runConfigCommand}, {QStringLiteral("report"), runReportCommand},
+        {QStringLiteral("gsd"), runGsdCommand},
+        {QStringLiteral("lang"), runLangCommand},
+        {QStringLiteral("image"), runImageCommand},
+        {QStringLiteral("dump"), runDumpCommand},
+        {QStringLiteral("check"), runCheckCommand},
+        {QStringLiteral("map"), runMapCommand},
+        {QStringLiteral("oid"), runOidCommand},
+        {QStringLiteral("probe"), runProbeCommand},
+        {QStringLiteral("diff"), runDiffCommand},
+        {QStringLiteral("export"), runExportCommand},
+        {QStringLiteral("config"), runConfigCommand},
+        {QStringLiteral("report"), runReportCommand},
+        {QStringLiteral("export-csv"), runExportCsvCommand},
+        {QStringLiteral("import-csv"), runImportCsvCommand},
     };
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

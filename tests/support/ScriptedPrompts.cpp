@@ -14,6 +14,8 @@ const char *kindName(ScriptedPrompts::Kind kind)
         return "failure";
     case ScriptedPrompts::Kind::SaveFileName:
         return "save-file dialog";
+    case ScriptedPrompts::Kind::OpenFileName:
+        return "open-file dialog";
     case ScriptedPrompts::Kind::OpenUrl:
         return "URL";
     }
@@ -91,6 +93,11 @@ void ScriptedPrompts::failure(const QString &text)
 QString ScriptedPrompts::saveFileName(const QString &folder, const QString &filter)
 {
     return take(Kind::SaveFileName, folder + QLatin1Char('|') + filter);
+}
+
+QString ScriptedPrompts::openFileName(const QString &folder, const QString &filter)
+{
+    return take(Kind::OpenFileName, folder + QLatin1Char('|') + filter);
 }
 
 void ScriptedPrompts::openUrl(const QString &url)

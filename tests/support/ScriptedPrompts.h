@@ -11,7 +11,7 @@
 class ScriptedPrompts : public Prompts
 {
 public:
-    enum class Kind { Error, Question, Failure, SaveFileName, OpenUrl };
+    enum class Kind { Error, Question, Failure, SaveFileName, OpenFileName, OpenUrl };
 
     struct Shown
     {
@@ -22,7 +22,7 @@ public:
     ~ScriptedPrompts() override;
 
     // The next prompt must be of this kind; `answer` answers a question ("yes"/"no") or names the
-    // file a save dialog returns.
+    // file a save or open dialog returns.
     ScriptedPrompts &expect(Kind kind, const QString &answer = {});
     ScriptedPrompts &expectQuestion(bool yes) { return expect(Kind::Question, yes ? "yes" : "no"); }
 
@@ -36,6 +36,7 @@ public:
     bool question(const QString &text) override;
     void failure(const QString &text) override;
     QString saveFileName(const QString &folder, const QString &filter) override;
+    QString openFileName(const QString &folder, const QString &filter) override;
     void openUrl(const QString &url) override;
 
 private:

@@ -52,6 +52,7 @@ public:
     }
     void failure(const QString &text) override { report("failure", text); }
     QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString openFileName(const QString &, const QString &) override { return {}; }
     void openUrl(const QString &) override {}
 
 private:

@@ -372,8 +372,41 @@ const QStringList &defaultTexts()
                        "Debian package \"wine\") and start the update again."), // 360
         QStringLiteral("The table is saved only down to the first row without an IP Address (row %1). Row %2 "
                        "still holds data and will not be saved, nor will any row below it. Do you want to save "
-                       "without them?"),                 // 361
-        QStringLiteral("!! OID string cannot be empty"), // 362
+                       "without them?"),                                                             // 361
+        QStringLiteral("!! OID string cannot be empty"),                                             // 362
+        QStringLiteral("%1, line %2, column %3: %4"),                                                // 363
+        QStringLiteral("a quoted value has no closing quote"),                                       // 364
+        QStringLiteral("text follows the closing quote of a value"),                                 // 365
+        QStringLiteral("more than %1 rows"),                                                         // 366
+        QStringLiteral("%1 values where the header has %2"),                                         // 367
+        QStringLiteral("unknown column \"%1\""),                                                     // 368
+        QStringLiteral("the column \"%1\" is missing"),                                              // 369
+        QStringLiteral("the column \"%1\" appears twice"),                                           // 370
+        QStringLiteral("the file has no header line"),                                               // 371
+        QStringLiteral("the text is not UTF-8; save the file as CSV UTF-8"),                         // 372
+        QStringLiteral("\"%1\" is not a value of column %2"),                                        // 373
+        QStringLiteral("the pasted rows reach past row %1"),                                         // 374
+        QStringLiteral("the pasted values reach past the last column"),                              // 375
+        QStringLiteral("Clipboard"),                                                                 // 376
+        QStringLiteral("%1 rows written to %2"),                                                     // 377
+        QStringLiteral("%1 rows read from %2"),                                                      // 378
+        QStringLiteral("SNMP_Manager.xml was left unchanged; --force saves the table all the same"), // 379
+        QStringLiteral("more than %1 values in one row"),                                            // 380
+        // Bulk editing of the rule grid.
+        QStringLiteral("Undo"),                                      // 381
+        QStringLiteral("Redo"),                                      // 382
+        QStringLiteral("Copy"),                                      // 383
+        QStringLiteral("Paste"),                                     // 384
+        QStringLiteral("Clear Cells"),                               // 385
+        QStringLiteral("Fill Down"),                                 // 386
+        QStringLiteral("Duplicate Rows with the Next Numbers"),      // 387
+        QStringLiteral("Import CSV (replace the table)..."),         // 388
+        QStringLiteral("Import CSV (append after the last row)..."), // 389
+        QStringLiteral("Export CSV..."),                             // 390
+        QStringLiteral("CSV files (*.csv)"),                         // 391
+        QStringLiteral("There is no room for %1 more rows: the table holds at most 512 rules, and the rows at its end "
+                       "are in use."),                                                                       // 392
+        QStringLiteral("Rows already used: %1 (the first is row %2). Do you want to overwrite the values?"), // 393
     };
     return texts;
 }

@@ -17,6 +17,8 @@ public:
     virtual void failure(const QString &text) = 0;
     // The save-file dialog; the empty text when the user cancelled.
     virtual QString saveFileName(const QString &folder, const QString &filter) = 0;
+    // The open-file dialog; the empty text when the user cancelled.
+    virtual QString openFileName(const QString &folder, const QString &filter) = 0;
     // Opens a web address in the default browser; failures are not reported.
     virtual void openUrl(const QString &url) = 0;
 };

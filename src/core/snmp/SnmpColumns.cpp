@@ -1,5 +1,6 @@
 #include "core/snmp/SnmpColumns.h"
 #include "core/lang/Msg.h"
+#include "core/snmp/SnmpByteCounts.h"
 
 #include <array>
 
@@ -87,6 +88,14 @@ void resetRows(GridTable &table)
         for (int column = Enable + 1; column < table.columnCount(); ++column)
             table.setCell(row, column, QString());
     }
+}
+
+GridTable openedTable(const SnmpByteCounts &counts)
+{
+    GridTable table = createTable();
+    table.setChoices(Position, counts.positionChoices());
+    resetRows(table);
+    return table;
 }
 
 } // namespace SnmpColumns

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+struct SnmpByteCounts;
+
 // The columns of the SNMP access table: 513 rows (the header and the 512 rules) by 16 columns,
 // the row number first and then one column per attribute of a rule, in document order.
 namespace SnmpColumns {
@@ -47,5 +49,9 @@ GridTable createTable();
 
 // The state of every rule row when the editor opens: its number, Enable ticked, the rest empty.
 void resetRows(GridTable &table);
+
+// A table as the editor holds it before it reads the document: every row reset, the Position
+// choices those of `counts`.
+GridTable openedTable(const SnmpByteCounts &counts);
 
 } // namespace SnmpColumns

@@ -100,6 +100,10 @@ bool GridTableModel::setData(const QModelIndex &index, const QVariant &value, in
         text = translateInput ? translateInput(column, value.toString()) : value.toString();
     else
         return false;
+    if (editCell) {
+        editCell(tableRow(index), column, text);
+        return true;
+    }
     m_table.setCell(tableRow(index), column, text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
     return true;

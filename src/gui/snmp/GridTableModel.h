@@ -43,6 +43,9 @@ public:
     // typed text becomes before the cell stores it.
     std::function<QString(int column, const QString &text)> cellToolTip;
     std::function<QString(int column, const QString &text)> translateInput;
+    // Optional: takes over storing what the user typed or ticked, so the change can be recorded;
+    // without it the model stores the text itself.
+    std::function<void(int tableRow, int column, const QString &text)> editCell;
 
 private:
     GridTable &m_table;

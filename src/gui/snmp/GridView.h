@@ -19,6 +19,20 @@ public:
     // cells as the user sees them.
     void commitAndCloseEditor();
 
+    // Actions whose shortcuts the grid answers while no cell editor is open; the editor keeps
+    // its own Ctrl+Z, Delete and the rest.
+    void addKeyAction(QAction *action) { m_keyActions.append(action); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A click on a row number selects the whole row; Shift extends from the last such click and
+    // Ctrl adds to the selection.
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    bool triggerKeyAction(QKeyEvent *event);
+    void selectRowsTo(int row, Qt::KeyboardModifiers modifiers);
+
+    QList<QAction *> m_keyActions;
+    int m_rowAnchor = -1;
 };

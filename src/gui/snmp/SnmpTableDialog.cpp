@@ -15,12 +15,14 @@
 #include "gui/bytemap/ByteMapWindow.h"
 #include "gui/probe/RuleProbeCommand.h"
 #include "gui/snmp/ComboBoxDelegate.h"
+#include "gui/snmp/GridEditActions.h"
 #include "gui/snmp/GridTableModel.h"
 #include "gui/snmp/GridView.h"
 #include "gui/snmp/GridViewRoutines.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/PictureButton.h"
 
+#include <QAction>
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
@@ -72,7 +74,6 @@ void SnmpTableDialog::createWidgets()
     for (int column = 0; column < Count; ++column)
         m_grid->setColumnWidth(column, columnWidth(column));
     m_grid->keyPressHandler = [this](int key) { return handleGridKey(key); };
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_changed = true; });
     connect(m_delegate, &ComboBoxDelegate::editorEnterPressed, this, [this] { handleGridKey(Qt::Key_Return); });
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         handleCellDoubleClick(GridTableModel::tableRow(index), index.column());
@@ -108,6 +109,7 @@ void SnmpTableDialog::createWidgets()
 
     createByteMap();
     m_probeCommand = new RuleProbeCommand(m_state, m_services, m_table, *m_grid, *m_titleBar, *this);
+    createEditActions();
 
     resize(ClientWidth - m_grid->columnWidth(OnCommand), ClientHeight);
     retranslate();
@@ -132,6 +134,29 @@ void SnmpTableDialog::createByteMap()
     connect(m_model, &QAbstractItemModel::rowsInserted, this, follow);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, follow);
     connect(m_model, &QAbstractItemModel::modelReset, this, follow);
+}
+
+void SnmpTableDialog::createEditActions()
+{
+    m_editing = new GridEditActions(m_table, *m_model, *m_grid, m_services.prompts, m_state.catalog, this);
+    const auto rowAction = [this](const char *name, void (SnmpTableDialog::*slot)()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_deleteRowAction = rowAction("deleteRowAction", &SnmpTableDialog::deleteCurrentRow);
+    m_insertRowAction = rowAction("insertRowAction", &SnmpTableDialog::insertRowAtCurrent);
+    m_copyRowAction = rowAction("copyRowAction", &SnmpTableDialog::copyCurrentRow);
+    m_pasteRowAction = rowAction("pasteRowAction", &SnmpTableDialog::pasteAtCurrentRow);
+    m_editing->addMenuActions({m_deleteRowAction, m_insertRowAction, m_copyRowAction, m_pasteRowAction});
+    // The grid's own actions, the rule probe among them, join the menu that replaces theirs.
+    m_editing->addMenuActions(m_grid->actions());
+}
+
+bool SnmpTableDialog::hasChanges() const
+{
+    return m_editing->hasChanges();
 }
 
 void SnmpTableDialog::showByteMap()
@@ -179,6 +204,11 @@ void SnmpTableDialog::retranslate()
     m_copyRowButton->setHint(text(Msg::CopyRowHint));
     m_pasteRowButton->setText(text(Msg::PasteRow));
     m_pasteRowButton->setHint(text(Msg::PasteRowHint));
+    m_deleteRowAction->setText(text(Msg::DeleteRow));
+    m_insertRowAction->setText(text(Msg::InsertRow));
+    m_copyRowAction->setText(text(Msg::CopyRow));
+    m_pasteRowAction->setText(text(Msg::PasteRow));
+    m_editing->retranslate();
     m_byteMapButton->setText(text(Msg::ByteMapButton));
     m_byteMapButton->setHint(text(Msg::ByteMapButtonHint));
     m_byteMap->retranslate();
@@ -249,7 +279,8 @@ bool SnmpTableDialog::prepareToShow()
         return false;
 
     m_rowCopied = false;
-    m_changed = false;
+    m_editing->clearHistory();
+    m_editing->setCsvFolder(m_state.activeConfigurationFolder());
     if (!m_grid->currentIndex().isValid())
         m_grid->setCurrentIndex(m_model->indexOf(1, Enable));
     if (m_grid->isEnabled())
@@ -272,7 +303,7 @@ void SnmpTableDialog::keyPressEvent(QKeyEvent *event)
     // An Escape that an open cell editor did not take would close the dialog and lose every rule
     // typed since the opening; it asks first, as the parameters editor does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (!m_changed || m_services.prompts.question(text(Msg::ExitWithoutSaving)))
+        if (!hasChanges() || m_services.prompts.question(text(Msg::ExitWithoutSaving)))
             reject();
         return;
     }
@@ -323,22 +354,23 @@ void SnmpTableDialog::confirm()
     accept();
 }
 
+// The row buttons hand the keyboard back to the grid, so Ctrl+Z and the arrows go on from there.
 void SnmpTableDialog::deleteCurrentRow()
 {
     m_grid->commitAndCloseEditor();
     const int row = currentRow();
     if (!m_services.prompts.question(text(Msg::DeleteRowQuestion) + QString::number(row)))
         return;
-    deleteGridRow(row, m_table);
-    tableChanged(row, m_table.rowCount() - 1);
+    m_editing->record(row, m_table.rowCount() - 1, [&] { deleteGridRow(row, m_table); });
+    m_grid->setFocus();
 }
 
 void SnmpTableDialog::insertRowAtCurrent()
 {
     m_grid->commitAndCloseEditor();
     const int row = currentRow();
-    insertGridRow(row, m_table);
-    tableChanged(row, m_table.rowCount() - 1);
+    m_editing->record(row, m_table.rowCount() - 1, [&] { insertGridRow(row, m_table); });
+    m_grid->setFocus();
 }
 
 void SnmpTableDialog::copyCurrentRow()
@@ -346,14 +378,17 @@ void SnmpTableDialog::copyCurrentRow()
     m_grid->commitAndCloseEditor();
     copyGridRow(m_table, currentRow(), m_state.rowClipboard);
     m_rowCopied = true;
+    m_grid->setFocus();
 }
 
 void SnmpTableDialog::pasteAtCurrentRow()
 {
     m_grid->commitAndCloseEditor();
     const int row = currentRow();
-    pasteGridRow(m_table, row, m_rowCopied, m_state.rowClipboard, m_services.prompts, m_state.catalog);
-    tableChanged(row, row);
+    m_editing->record(row, row, [&] {
+        pasteGridRow(m_table, row, m_rowCopied, m_state.rowClipboard, m_services.prompts, m_state.catalog);
+    });
+    m_grid->setFocus();
 }
 
 bool SnmpTableDialog::handleGridKey(int key)

@@ -7,6 +7,7 @@
 
 class ByteMapWindow;
 class ComboBoxDelegate;
+class GridEditActions;
 class GridTableModel;
 class GridView;
 class PictureButton;
@@ -55,8 +56,8 @@ public:
     int managerOutputBytes = 244;
     int managerInputBytes = 244;
 
-    // Whether a cell changed since the last opening.
-    bool hasChanges() const { return m_changed; }
+    // Whether the table differs from the opening by steps not undone.
+    bool hasChanges() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -77,13 +78,18 @@ private:
     SnmpByteCounts byteCounts() const;
     void tableChanged(int firstRow, int lastRow);
     void createByteMap();
+    void createEditActions();
     void showByteMap();
     void selectRows(const QVector<int> &rows);
 
     GridTable m_table;
     GridTableModel *m_model = nullptr;
     ComboBoxDelegate *m_delegate = nullptr;
-    bool m_changed = false;
+    GridEditActions *m_editing = nullptr;
+    QAction *m_deleteRowAction = nullptr;
+    QAction *m_insertRowAction = nullptr;
+    QAction *m_copyRowAction = nullptr;
+    QAction *m_pasteRowAction = nullptr;
     ByteMapWindow *m_byteMap = nullptr;
     PictureButton *m_byteMapButton = nullptr;
     QLabel *m_byteMapSummary = nullptr;

@@ -43,6 +43,11 @@ QString MessageBoxPrompts::saveFileName(const QString &folder, const QString &fi
     return QFileDialog::getSaveFileName(owner(), QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
+QString MessageBoxPrompts::openFileName(const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(owner(), QString(), folder, filter);
+}
+
 void MessageBoxPrompts::openUrl(const QString &url)
 {
     QDesktopServices::openUrl(QUrl(url));

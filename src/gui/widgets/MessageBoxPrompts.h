@@ -15,6 +15,7 @@ public:
     bool question(const QString &text) override;
     void failure(const QString &text) override;
     QString saveFileName(const QString &folder, const QString &filter) override;
+    QString openFileName(const QString &folder, const QString &filter) override;
     void openUrl(const QString &url) override;
 
     // The box error(), failure() and question() show, built but not yet shown; its text is plain.

@@ -26,7 +26,7 @@ TEST(MsgEnumTest, NamesEveryDefaultTextOnce)
         ++expected;
     }
     EXPECT_EQ(expected, Msg::Count);
-    EXPECT_EQ(Msg::OidEmpty + 1, Msg::Count);
+    EXPECT_EQ(Msg::PasteOverwriteQuestion + 1, Msg::Count);
 }
 
 // Entries that code reaches through tables of names; a name on the wrong entry shows here as the
