@@ -3,6 +3,7 @@
 #include "gui/snmp/GridTableModel.h"
 #include "gui/snmp/GridView.h"
 #include "gui/snmp/SnmpTableDialog.h"
+#include "gui/widgets/PictureButton.h"
 #include "support/WidgetLookup.h"
 
 #include <QAction>
@@ -132,7 +133,7 @@ void BM_SnmpEditorValidateAndSave512Rows(benchmark::State &state)
     for (auto _ : state) {
         dialog.setResult(QDialog::Rejected);
         const auto start = Clock::now();
-        dialog.confirm();
+        widget<PictureButton>(dialog, "okButton")->click();
         measured += Clock::now() - start;
         if (dialog.result() != QDialog::Accepted)
             state.SkipWithError("the table did not pass its checks or was not saved");

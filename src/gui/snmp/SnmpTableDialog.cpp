@@ -129,7 +129,7 @@ void SnmpTableDialog::createByteMap()
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &SnmpTableDialog::showByteMap);
     connect(m_byteMap, &ByteMapWindow::summaryChanged, m_byteMapSummary, &QLabel::setText);
     connect(m_byteMap, &ByteMapWindow::rowsChosen, this, &SnmpTableDialog::selectRows);
-    const auto follow = [this] { m_byteMap->refresh(MappedRules::fromTable(m_table), byteCounts()); };
+    const auto follow = [this] { m_byteMap->refresh(MappedRules::fromTable(m_table), m_byteCounts); };
     connect(m_model, &QAbstractItemModel::dataChanged, this, follow);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, follow);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, follow);
@@ -266,8 +266,7 @@ bool SnmpTableDialog::prepareToShow()
         SnmpByteCounts counts;
         if (QFile::exists(m_state.parGenPath()))
             counts = SnmpByteCounts::fromParGen(ParGenDocument::read(m_state.parGenPath()));
-        managerInputBytes = counts.managerInputBytes;
-        managerOutputBytes = counts.managerOutputBytes;
+        m_byteCounts = counts;
         m_table.setChoices(Position, counts.positionChoices());
         SnmpManagerDocument::loadInto(SnmpManagerDocument::read(m_state.snmpManagerPath()), m_table);
     } catch (const TarsidoError &error) {
@@ -310,14 +309,6 @@ void SnmpTableDialog::keyPressEvent(QKeyEvent *event)
     TitledDialog::keyPressEvent(event);
 }
 
-SnmpByteCounts SnmpTableDialog::byteCounts() const
-{
-    SnmpByteCounts counts;
-    counts.managerInputBytes = managerInputBytes;
-    counts.managerOutputBytes = managerOutputBytes;
-    return counts;
-}
-
 void SnmpTableDialog::tableChanged(int firstRow, int lastRow)
 {
     m_model->rowsChanged(firstRow, lastRow);
@@ -332,7 +323,7 @@ int SnmpTableDialog::currentRow() const
 void SnmpTableDialog::confirm()
 {
     m_grid->commitAndCloseEditor();
-    if (const std::optional<QString> failure = validate(m_table, byteCounts(), m_state.catalog)) {
+    if (const std::optional<QString> failure = validate(m_table, m_byteCounts, m_state.catalog)) {
         m_services.prompts.error(*failure);
         return;
     }

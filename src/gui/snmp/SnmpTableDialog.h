@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/snmp/GridTable.h"
+#include "core/snmp/SnmpByteCounts.h"
 #include "gui/widgets/TitledDialog.h"
 
 #include <QStringList>
@@ -13,7 +14,6 @@ class GridView;
 class PictureButton;
 class QLabel;
 class RuleProbeCommand;
-struct SnmpByteCounts;
 
 // The SNMP access table editor: the 512 rules of SNMP_Manager.xml in a grid. Each opening
 // reloads the document and the byte counts of ParGen.xml; OK checks the enabled rules and
@@ -31,15 +31,6 @@ public:
     // read, and the dialog must then not open.
     bool prepareToShow();
 
-    void confirm();
-    void deleteCurrentRow();
-    void insertRowAtCurrent();
-    void copyCurrentRow();
-    void pasteAtCurrentRow();
-    bool handleGridKey(int key);
-    void handleCellDoubleClick(int row, int column);
-    QString cellHint(int row, int column) const;
-
     // The table row of the grid's current cell.
     int currentRow() const;
     GridTable &table() { return m_table; }
@@ -51,10 +42,8 @@ public:
     PictureButton &byteMapButton() { return *m_byteMapButton; }
     QLabel &byteMapSummary() { return *m_byteMapSummary; }
 
-    QStringList m_columnHints;
-    bool m_rowCopied = false;
-    int managerOutputBytes = 244;
-    int managerInputBytes = 244;
+    // The PROFIBUS byte counts read at the last opening, which bound the rules' positions.
+    const SnmpByteCounts &byteCounts() const { return m_byteCounts; }
 
     // Whether the table differs from the opening by steps not undone.
     bool hasChanges() const;
@@ -75,7 +64,14 @@ private:
     void createWidgets();
     PictureButton *createButton(int left, const QString &icon);
     void refreshHeaderHints();
-    SnmpByteCounts byteCounts() const;
+    void confirm();
+    void deleteCurrentRow();
+    void insertRowAtCurrent();
+    void copyCurrentRow();
+    void pasteAtCurrentRow();
+    bool handleGridKey(int key);
+    void handleCellDoubleClick(int row, int column);
+    QString cellHint(int row, int column) const;
     void tableChanged(int firstRow, int lastRow);
     void createByteMap();
     void createEditActions();
@@ -83,6 +79,9 @@ private:
     void selectRows(const QVector<int> &rows);
 
     GridTable m_table;
+    SnmpByteCounts m_byteCounts;
+    QStringList m_columnHints;
+    bool m_rowCopied = false;
     GridTableModel *m_model = nullptr;
     ComboBoxDelegate *m_delegate = nullptr;
     GridEditActions *m_editing = nullptr;

@@ -173,11 +173,11 @@ const std::vector<Action> &actions()
                  setRule(snmp, 2, QStringLiteral("10.0.0.3"));
                  breakDisk();
                  app.prompts.expect(Kind::Failure);
-                 snmp.confirm();
+                 widget<PictureButton>(snmp, "okButton")->click();
                  EXPECT_TRUE(snmp.isVisible()) << "the editor stays open with the rules";
                  EXPECT_EQ(snmp.table().cell(2, SnmpColumns::IpAddress), QStringLiteral("10.0.0.3"));
                  between();
-                 snmp.confirm();
+                 widget<PictureButton>(snmp, "okButton")->click();
                  EXPECT_FALSE(snmp.isVisible());
                  EXPECT_EQ(snmp.result(), QDialog::Accepted);
              });

@@ -111,9 +111,8 @@ TEST_F(SnmpTableDialogTest, OpensWithoutADocumentOnNumberedTickedRowsAndSavesAnE
     EXPECT_EQ(index(1, OnTimer).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     EXPECT_FALSE(index(1, Mode).data(Qt::CheckStateRole).isValid());
     EXPECT_TRUE(widget<GridView>(*dialog, "grid")->isColumnHidden(OnCommand));
-    EXPECT_EQ(dialog->m_rowCopied, false);
 
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(readFileBytes(state.snmpManagerPath()), QByteArray("<SNMP_Agent_Access/><!--SW_VERSION = 1.000-->"));
 }
@@ -132,9 +131,7 @@ TEST_F(SnmpTableDialogTest, ShowsTheColumnsWithTheirHeadersWidthsAndHintsOfTheVi
         }
         EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), state.text(headers[column]));
         const QString hint = hints[column] ? state.text(hints[column]) : QString();
-        EXPECT_EQ(dialog->cellHint(0, column), hint) << column;
         EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), hint) << column;
-        EXPECT_EQ(dialog->cellHint(1, column), QString());
     }
     // The client area leaves out the hidden column's 50 pixels.
     EXPECT_EQ(dialog->width(), 1140);
@@ -159,7 +156,7 @@ TEST_F(SnmpTableDialogTest, LoadsEveryColumnWithTheHiddenOneAndSavesItBack)
     EXPECT_EQ(index(1, OnChange).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 
     QFile::remove(state.snmpManagerPath());
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(readFileBytes(state.snmpManagerPath()), document);
 }
 
@@ -259,8 +256,8 @@ TEST_F(SnmpTableDialogTest, PositionChoicesFollowTheByteCountsAtEachOpening)
     writeFileBytes(state.parGenPath(), "<Par_Gen><PROFIBUS_Slave_NB_IN>10</PROFIBUS_Slave_NB_IN>"
                                        "<PROFIBUS_Slave_NB_OUT>20</PROFIBUS_Slave_NB_OUT></Par_Gen>");
     ASSERT_TRUE(dialog->prepareToShow());
-    EXPECT_EQ(dialog->managerOutputBytes, 10);
-    EXPECT_EQ(dialog->managerInputBytes, 20);
+    EXPECT_EQ(dialog->byteCounts().managerOutputBytes, 10);
+    EXPECT_EQ(dialog->byteCounts().managerInputBytes, 20);
     QComboBox *position = openCombo(1, Position);
     ASSERT_NE(position, nullptr);
     EXPECT_FALSE(position->isEditable());
@@ -275,7 +272,7 @@ TEST_F(SnmpTableDialogTest, PositionChoicesFollowTheByteCountsAtEachOpening)
     setCell(1, Mode, QStringLiteral("Set"));
     setCell(1, Position, QStringLiteral("15"));
     prompts.expect(Kind::Error);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Error row 1!! Position must be between 0 and 9")});
 
     writeFileBytes(state.parGenPath(), "<Par_Gen><PROFIBUS_Slave_NB_IN>0</PROFIBUS_Slave_NB_IN>"
@@ -284,7 +281,7 @@ TEST_F(SnmpTableDialogTest, PositionChoicesFollowTheByteCountsAtEachOpening)
     EXPECT_EQ(openCombo(1, Position)->count(), 0);
     QFile::remove(state.parGenPath());
     ASSERT_TRUE(dialog->prepareToShow());
-    EXPECT_EQ(dialog->managerInputBytes, 244);
+    EXPECT_EQ(dialog->byteCounts().managerInputBytes, 244);
     EXPECT_EQ(openCombo(2, Position)->count(), 244);
 }
 
@@ -293,8 +290,7 @@ TEST_F(SnmpTableDialogTest, PasteNeedsACopyMadeSinceThisOpening)
     ASSERT_TRUE(dialog->prepareToShow());
     setValidRule(1);
     widget<GridView>(*dialog, "grid")->setCurrentIndex(index(1, IpAddress));
-    dialog->copyCurrentRow();
-    EXPECT_TRUE(dialog->m_rowCopied);
+    widget<PictureButton>(*dialog, "copyRowButton")->click();
     EXPECT_EQ(state.rowClipboard.size(), 15);
 
     // The clipboard survives the reopening, the right to paste it does not.
@@ -302,15 +298,15 @@ TEST_F(SnmpTableDialogTest, PasteNeedsACopyMadeSinceThisOpening)
     EXPECT_EQ(state.rowClipboard.size(), 15);
     widget<GridView>(*dialog, "grid")->setCurrentIndex(index(2, Oid));
     prompts.expect(Kind::Error);
-    dialog->pasteAtCurrentRow();
+    widget<PictureButton>(*dialog, "pasteRowButton")->click();
     EXPECT_EQ(prompts.texts(), QStringList{state.text(Msg::CopyValidRowBeforePaste)});
     EXPECT_EQ(cell(2, IpAddress), QString());
 
     setValidRule(3);
     widget<GridView>(*dialog, "grid")->setCurrentIndex(index(3, Mnemonic));
-    dialog->copyCurrentRow();
+    widget<PictureButton>(*dialog, "copyRowButton")->click();
     widget<GridView>(*dialog, "grid")->setCurrentIndex(index(2, Oid));
-    dialog->pasteAtCurrentRow();
+    widget<PictureButton>(*dialog, "pasteRowButton")->click();
     EXPECT_EQ(cell(2, Oid), QStringLiteral("1.3.6.1.2.1.1.5.0"));
     EXPECT_EQ(index(2, IpAddress).data().toString(), QStringLiteral("10.0.0.1"));
 }
@@ -323,17 +319,17 @@ TEST_F(SnmpTableDialogTest, DeleteAsksWithTheRowNumberAndInsertDoesNot)
     widget<GridView>(*dialog, "grid")->setCurrentIndex(index(2, Mnemonic));
 
     prompts.expectQuestion(false);
-    dialog->deleteCurrentRow();
+    widget<PictureButton>(*dialog, "deleteRowButton")->click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure to delete the Row number 2")});
     EXPECT_EQ(cell(2, Mnemonic), QStringLiteral("two"));
 
     prompts.expectQuestion(true);
-    dialog->deleteCurrentRow();
+    widget<PictureButton>(*dialog, "deleteRowButton")->click();
     EXPECT_EQ(cell(2, Mnemonic), QStringLiteral("three"));
     EXPECT_EQ(index(2, Mnemonic).data().toString(), QStringLiteral("three"));
     EXPECT_EQ(cell(512, Enable), QString());
 
-    dialog->insertRowAtCurrent();
+    widget<PictureButton>(*dialog, "insertRowButton")->click();
     EXPECT_EQ(cell(2, Mnemonic), QString());
     EXPECT_EQ(cell(3, Mnemonic), QStringLiteral("three"));
     EXPECT_EQ(cell(2, Number), QStringLiteral("2"));
@@ -355,7 +351,6 @@ TEST_F(SnmpTableDialogTest, EnterJumpsToTheNextVisibleCellOnlyWithTheSettingOn)
     EXPECT_EQ(grid->currentIndex(), index(5, OnTimer)) << "the hidden OnCMD column is passed over";
     pressKey(grid, Qt::Key_Enter);
     EXPECT_EQ(grid->currentIndex(), index(5, Time));
-    EXPECT_FALSE(dialog->handleGridKey(Qt::Key_A));
 
     grid->setCurrentIndex(index(5, Mnemonic));
     pressKey(grid, Qt::Key_Return);
@@ -366,7 +361,7 @@ TEST_F(SnmpTableDialogTest, EnterJumpsToTheNextVisibleCellOnlyWithTheSettingOn)
 
     // On the row-number column nothing moves, but the key is still taken.
     grid->setCurrentIndex(index(7, Number));
-    EXPECT_TRUE(dialog->handleGridKey(Qt::Key_Return));
+    pressKey(grid, Qt::Key_Return);
     EXPECT_EQ(grid->currentIndex(), index(7, Number));
 }
 
@@ -420,11 +415,14 @@ TEST_F(SnmpTableDialogTest, DoubleClickOnAHeaderFitsTheColumnOnlyWithTheSettingO
     const int before = widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic);
 
     state.settings.autoSizeOnDoubleClick = false;
-    dialog->handleCellDoubleClick(0, Mnemonic);
+    emit widget<GridView>(*dialog, "grid")->horizontalHeader()->sectionDoubleClicked(Mnemonic);
     EXPECT_EQ(widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic), before);
 
     state.settings.autoSizeOnDoubleClick = true;
-    dialog->handleCellDoubleClick(9, Mnemonic);
+    GridView *grid = widget<GridView>(*dialog, "grid");
+    grid->scrollTo(index(9, Mnemonic));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index(9, Mnemonic)).center());
+    grid->closePersistentEditor(index(9, Mnemonic));
     EXPECT_EQ(widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic), before);
     emit widget<GridView>(*dialog, "grid")->horizontalHeader()->sectionDoubleClicked(Mnemonic);
     const int fitted = widget<GridView>(*dialog, "grid")->columnWidth(Mnemonic);
@@ -462,7 +460,7 @@ TEST_F(SnmpTableDialogTest, OkWithAFailingRowShowsOneErrorSavesNothingAndStaysOp
     setCell(3, IpAddress, QStringLiteral("10.0.0.3"));
     setCell(3, Oid, QStringLiteral("1..2"));
     prompts.expect(Kind::Error);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Error row 2!! OID string cannot be empty")});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(QFile::exists(state.snmpManagerPath()));
@@ -480,7 +478,7 @@ TEST_F(SnmpTableDialogTest, RowsBelowTheFirstRowWithoutAnAddressAreDroppedOnlyAf
     setCell(5, Oid, QStringLiteral("not checked"));
 
     prompts.expectQuestion(false);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     ASSERT_EQ(prompts.texts(Kind::Question).size(), 1);
     EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("(row 3)")));
     EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Row 5 ")));
@@ -488,7 +486,7 @@ TEST_F(SnmpTableDialogTest, RowsBelowTheFirstRowWithoutAnAddressAreDroppedOnlyAf
     EXPECT_FALSE(QFile::exists(state.snmpManagerPath()));
 
     prompts.expectQuestion(true);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     const auto rows = SnmpManagerDocument::read(state.snmpManagerPath());
@@ -511,12 +509,12 @@ TEST_F(SnmpTableDialogTest, TheDroppedRowsQuestionAndTheEmptyOidComeFromTheLangu
     setValidRule(1);
     setCell(3, IpAddress, QStringLiteral("10.0.0.3"));
     prompts.expectQuestion(false);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Ab Zeile 3 geht verloren, Zeile 2 ist leer %3")});
 
     setCell(2, IpAddress, QStringLiteral("10.0.0.2"));
     prompts.expect(Kind::Error);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     EXPECT_EQ(prompts.texts(Kind::Error), QStringList{QStringLiteral("Error row 2!! OID leer")});
     dialog->hide();
 }
@@ -529,7 +527,7 @@ TEST_F(SnmpTableDialogTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
     // A folder where the document should be: nothing can replace it.
     QDir().mkpath(state.snmpManagerPath());
     prompts.expect(Kind::Failure);
-    dialog->confirm();
+    widget<PictureButton>(*dialog, "okButton")->click();
     ASSERT_EQ(prompts.texts(Kind::Failure).size(), 1);
     EXPECT_TRUE(prompts.texts().first().contains(QDir::toNativeSeparators(state.snmpManagerPath())));
     EXPECT_TRUE(dialog->isVisible());
