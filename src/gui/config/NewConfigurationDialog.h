@@ -30,6 +30,7 @@ private:
     // Checks the name (Msg::NameEmpty, NameAlreadyExists, NameCannotBeCreated in that order, the dialog staying open
     // with the text kept), creates the folder with its "bin" and closes with OK.
     void confirm();
+
     QLabel *m_captionLabel = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     PictureButton *m_okButton = nullptr;
@@ -37,5 +38,6 @@ private:
 
     void createWidgets();
     void prepareToShow();
+
     std::optional<QString> m_createdName;
 };

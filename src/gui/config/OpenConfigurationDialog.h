@@ -44,6 +44,7 @@ private:
     void loadConfigurationList();
     int findConfiguration(const QString &name) const;
     void configurationClicked();
+
     QLabel *m_captionLabel = nullptr;
     QListWidget *m_configurationList = nullptr;
     PictureButton *m_okButton = nullptr;

@@ -48,6 +48,7 @@ private:
     bool checkVersion();
     void checkForUpdateNow();
     void openCheckUpdateLink(const QString &link);
+
     QTabWidget *m_tabs = nullptr;
     QWidget *m_languageTab = nullptr;
     QLabel *m_chooseLanguageLabel = nullptr;

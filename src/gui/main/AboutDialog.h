@@ -17,7 +17,6 @@ public:
 
     AboutDialog(ProgramState &state, Services &services, QWidget *parent);
 
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -25,6 +24,7 @@ protected:
 private:
     // Opens the maker's home page; the logo and the address label both lead here.
     void openVendorSite();
+
     QLabel *m_logo = nullptr;
     QLabel *m_productLabel = nullptr;
     QLabel *m_descriptionLabel = nullptr;
