@@ -20,7 +20,6 @@
 #include "gui/params/ParametersDialog.h"
 #include "gui/snmp/SnmpTableDialog.h"
 #include "gui/update/UpdateDeviceDialog.h"
-#include "support/WidgetLookup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,8 +165,10 @@ int main(int argc, char *argv[])
         windows.main().show();
 
         NewConfigurationDialog &newConfigurationDialog = windows.newConfigurationDialog();
-        ok &= shoot(newConfigurationDialog, path("new-configuration"),
-                    [&] { widget<QLineEdit>(newConfigurationDialog, "nameEdit")->setText(QStringLiteral("Plant B")); });
+        ok &= shoot(newConfigurationDialog, path("new-configuration"), [&] {
+            newConfigurationDialog.findChild<QLineEdit *>(QStringLiteral("nameEdit"))
+                ->setText(QStringLiteral("Plant B"));
+        });
         ok &= shoot(windows.openConfigurationDialog(), path("open-configuration"));
         ok &= shoot(windows.about(), path("about"));
 
@@ -179,20 +180,23 @@ int main(int argc, char *argv[])
         ok &= shoot(snmp, path("snmp-table"));
 
         UpdateDeviceDialog &update = windows.updateDeviceDialog();
-        ok &= shoot(update, path("update-address"), [&] { widget<QAbstractButton>(update, "pingButton")->click(); });
+        ok &= shoot(update, path("update-address"),
+                    [&] { update.findChild<QAbstractButton *>(QStringLiteral("pingButton"))->click(); });
         ok &= shoot(update, path("update-options"), [&] {
-            widget<QAbstractButton>(update, "pingButton")->click();
-            widget<QAbstractButton>(update, "nextButton")->click();
+            update.findChild<QAbstractButton *>(QStringLiteral("pingButton"))->click();
+            update.findChild<QAbstractButton *>(QStringLiteral("nextButton"))->click();
         });
 
         OptionsDialog &options = windows.optionsDialog();
         ok &= shoot(options, path("options-language"));
         ok &= shoot(options, path("options-connection"), [&] {
-            widget<QTabWidget>(options, "tabs")->setCurrentWidget(widget<QWidget>(options, "connectionTab"));
-            options.checkForUpdateNow();
+            options.findChild<QTabWidget *>(QStringLiteral("tabs"))
+                ->setCurrentWidget(options.findChild<QWidget *>(QStringLiteral("connectionTab")));
+            options.findChild<QAbstractButton *>(QStringLiteral("checkUpdateButton"))->click();
         });
         ok &= shoot(options, path("options-settings"), [&] {
-            widget<QTabWidget>(options, "tabs")->setCurrentWidget(widget<QWidget>(options, "settingsTab"));
+            options.findChild<QTabWidget *>(QStringLiteral("tabs"))
+                ->setCurrentWidget(options.findChild<QWidget *>(QStringLiteral("settingsTab")));
         });
         windows.main().hide();
     };
