@@ -69,8 +69,9 @@ TEST_P(ParseIpAddressTest, CutsFourPartsAndReadsEachAsAByte)
     const std::array<quint8, 4> expected = {c.bytes[0], c.bytes[1], c.bytes[2], c.bytes[3]};
     const std::optional<std::array<quint8, 4>> parsed = parseIpAddress(text);
     EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
-    if (parsed)
+    if (parsed) {
         EXPECT_EQ(*parsed, expected) << c.text;
+    }
     EXPECT_EQ(ipAddressBytesOrZero(text), expected) << c.text;
 }
 

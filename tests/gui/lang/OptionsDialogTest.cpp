@@ -370,7 +370,7 @@ TEST_F(OptionsDialogTest, ALanguageFileThatCannotBeReadKeepsTheLanguageInUse)
     settings.languageName = QStringLiteral("Italiano");
     writeSettings(settings);
     start();
-    OptionsDialog &options = open();
+    open();
     m_prompts.expectQuestion(true).expect(Kind::Failure);
     chooseLanguage(slotOf(QStringLiteral("Unreadable")));
 
