@@ -41,16 +41,19 @@ QPixmap loadFlag(const QString &path)
     return pixmap;
 }
 
-PictureButton *createButton(QWidget *parent, int left, int top, int width, int height, const char *icon)
+PictureButton *createButton(const char *name, QWidget *parent, int left, int top, int width, int height,
+                            const char *icon)
 {
     auto *button = new PictureButton(parent, left, top, width, height);
+    button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(QString::fromLatin1(":/icons/%1.svg").arg(QLatin1String(icon))));
     return button;
 }
 
-QCheckBox *createCheckBox(QWidget *parent, int left, int top)
+QCheckBox *createCheckBox(const char *name, QWidget *parent, int left, int top)
 {
     auto *box = new QCheckBox(parent);
+    box->setObjectName(QLatin1String(name));
     box->move(left, top);
     return box;
 }
@@ -79,10 +82,8 @@ OptionsDialog::OptionsDialog(ProgramState &state, Services &services, QWidget *p
     layOutSettingsTab();
 
     // Wide enough for "Cancel" in every shipped language.
-    m_okButton = createButton(m_buttonBar, 293, 6, 102, 28, "ok");
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_cancelButton = createButton(m_buttonBar, 401, 6, 102, 28, "cancel");
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_okButton = createButton("okButton", m_buttonBar, 293, 6, 102, 28, "ok");
+    m_cancelButton = createButton("cancelButton", m_buttonBar, 401, 6, 102, 28, "cancel");
     connect(m_okButton, &QToolButton::clicked, this, &OptionsDialog::confirm);
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
 
@@ -114,23 +115,18 @@ void OptionsDialog::layOutLanguageTab()
     m_languagePageLabel = new QLabel(m_languageTab);
     m_languagePageLabel->setObjectName(QStringLiteral("languagePageLabel"));
     m_languagePageLabel->move(16, 206);
-    m_previousButton = createButton(m_languageTab, 290, 198, 90, 28, "previous");
-    m_previousButton->setObjectName(QStringLiteral("previousButton"));
-    m_nextButton = createButton(m_languageTab, 386, 198, 90, 28, "next");
-    m_nextButton->setObjectName(QStringLiteral("nextButton"));
+    m_previousButton = createButton("previousButton", m_languageTab, 290, 198, 90, 28, "previous");
+    m_nextButton = createButton("nextButton", m_languageTab, 386, 198, 90, 28, "next");
     connect(m_previousButton, &QToolButton::clicked, this, &OptionsDialog::showPreviousLanguagePage);
     connect(m_nextButton, &QToolButton::clicked, this, &OptionsDialog::showNextLanguagePage);
 }
 
 void OptionsDialog::layOutConnectionTab()
 {
-    m_internetCheck = createCheckBox(m_connectionTab, 16, 16);
-    m_internetCheck->setObjectName(QStringLiteral("internetCheck"));
-    m_updateCheck = createCheckBox(m_connectionTab, 40, 42);
-    m_updateCheck->setObjectName(QStringLiteral("updateCheck"));
+    m_internetCheck = createCheckBox("internetCheck", m_connectionTab, 16, 16);
+    m_updateCheck = createCheckBox("updateCheck", m_connectionTab, 40, 42);
     // Wide enough for the caption in every shipped language; longer ones are cut.
-    m_checkUpdateButton = createButton(m_connectionTab, 40, 76, 280, 32, "update");
-    m_checkUpdateButton->setObjectName(QStringLiteral("checkUpdateButton"));
+    m_checkUpdateButton = createButton("checkUpdateButton", m_connectionTab, 40, 76, 280, 32, "update");
     m_checkUpdateLink = new QLabel(m_connectionTab);
     m_checkUpdateLink->setObjectName(QStringLiteral("checkUpdateLink"));
     m_checkUpdateLink->move(40, 120);
@@ -143,10 +139,8 @@ void OptionsDialog::layOutConnectionTab()
 
 void OptionsDialog::layOutSettingsTab()
 {
-    m_jumpFieldTablesCheck = createCheckBox(m_settingsTab, 16, 16);
-    m_jumpFieldTablesCheck->setObjectName(QStringLiteral("jumpFieldTablesCheck"));
-    m_autoSizeCheck = createCheckBox(m_settingsTab, 16, 42);
-    m_autoSizeCheck->setObjectName(QStringLiteral("autoSizeCheck"));
+    m_jumpFieldTablesCheck = createCheckBox("jumpFieldTablesCheck", m_settingsTab, 16, 16);
+    m_autoSizeCheck = createCheckBox("autoSizeCheck", m_settingsTab, 16, 42);
     // One handler for all four boxes, run on every change, also one made by the program.
     for (QCheckBox *box : {m_internetCheck, m_updateCheck, m_jumpFieldTablesCheck, m_autoSizeCheck})
         connect(box, &QCheckBox::toggled, this, &OptionsDialog::internetToggled);

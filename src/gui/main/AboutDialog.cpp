@@ -36,34 +36,23 @@ AboutDialog::AboutDialog(ProgramState &state, Services &services, QWidget *paren
     m_logo->setCursor(Qt::PointingHandCursor);
     m_logo->installEventFilter(this);
 
-    m_productLabel = createLabel(143, 24, QStringLiteral("Software Tarsido "));
-    m_productLabel->setObjectName(QStringLiteral("productLabel"));
+    m_productLabel = createLabel("productLabel", 143, 24, QStringLiteral("Software Tarsido "));
 
     QFont titleFont = Look::boldFont();
     titleFont.setPixelSize(13);
     m_productLabel->setFont(titleFont);
     Look::setLabelText(m_productLabel, m_productLabel->text());
-    m_descriptionLabel = createLabel(143, 39);
-    m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
-    m_codeCaption = createLabel(143, 62, QStringLiteral("Software Code : "));
-    m_codeCaption->setObjectName(QStringLiteral("codeCaption"));
-    m_codeLabel = createLabel(255, 62);
-    m_codeLabel->setObjectName(QStringLiteral("codeLabel"));
-    m_versionCaption = createLabel(143, 77, QStringLiteral("Version :"));
-    m_versionCaption->setObjectName(QStringLiteral("versionCaption"));
-    m_versionLabel = createLabel(255, 77);
-    m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
-    m_documentCaption = createLabel(143, 92, QStringLiteral("Document Code :"));
-    m_documentCaption->setObjectName(QStringLiteral("documentCaption"));
-    m_documentLabel = createLabel(255, 92);
-    m_documentLabel->setObjectName(QStringLiteral("documentLabel"));
-    m_languageVersionCaption = createLabel(143, 107, QStringLiteral("Language Ver :"));
-    m_languageVersionCaption->setObjectName(QStringLiteral("languageVersionCaption"));
-    m_languageVersionLabel = createLabel(255, 107);
-    m_languageVersionLabel->setObjectName(QStringLiteral("languageVersionLabel"));
+    m_descriptionLabel = createLabel("descriptionLabel", 143, 39);
+    m_codeCaption = createLabel("codeCaption", 143, 62, QStringLiteral("Software Code : "));
+    m_codeLabel = createLabel("codeLabel", 255, 62);
+    m_versionCaption = createLabel("versionCaption", 143, 77, QStringLiteral("Version :"));
+    m_versionLabel = createLabel("versionLabel", 255, 77);
+    m_documentCaption = createLabel("documentCaption", 143, 92, QStringLiteral("Document Code :"));
+    m_documentLabel = createLabel("documentLabel", 255, 92);
+    m_languageVersionCaption = createLabel("languageVersionCaption", 143, 107, QStringLiteral("Language Ver :"));
+    m_languageVersionLabel = createLabel("languageVersionLabel", 255, 107);
 
-    m_vendorLink = createLabel(323, 141, Product::MakerHost);
-    m_vendorLink->setObjectName(QStringLiteral("vendorLink"));
+    m_vendorLink = createLabel("vendorLink", 323, 141, Product::MakerHost);
 
     QFont linkFont = Look::baseFont();
     linkFont.setUnderline(true);
@@ -85,9 +74,10 @@ AboutDialog::AboutDialog(ProgramState &state, Services &services, QWidget *paren
     setFixedSize(ClientWidth, ClientHeight);
 }
 
-QLabel *AboutDialog::createLabel(int left, int top, const QString &text)
+QLabel *AboutDialog::createLabel(const char *name, int left, int top, const QString &text)
 {
     auto *label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
     label->move(left, top);
     Look::setLabelText(label, text);
     return label;

@@ -40,7 +40,7 @@ private:
     PictureButton *m_closeButton = nullptr;
 
     void prepareToShow();
-    QLabel *createLabel(int left, int top, const QString &text = {});
+    QLabel *createLabel(const char *name, int left, int top, const QString &text = {});
 
     ProgramState &m_state;
     Services &m_services;

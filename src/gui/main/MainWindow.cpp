@@ -78,18 +78,20 @@ void MainWindow::createWidgets()
     m_state.rowClipboard.clear();
 }
 
-PictureButton *MainWindow::createButton(int left, int top, int width, int height, const QString &picture,
-                                        void (MainWindow::*command)())
+PictureButton *MainWindow::createButton(const char *name, int left, int top, int width, int height,
+                                        const QString &picture, void (MainWindow::*command)())
 {
     auto *button = new PictureButton(this, left, top, width, height);
+    button->setObjectName(QLatin1String(name));
     button->setPicture(picture);
     connect(button, &QToolButton::clicked, this, command);
     return button;
 }
 
-QLabel *MainWindow::createStepLabel(int top, bool shown)
+QLabel *MainWindow::createStepLabel(const char *name, int top, bool shown)
 {
     QLabel *label = Look::createSubtitleLabel(this);
+    label->setObjectName(QLatin1String(name));
     label->move(16, top);
     label->setVisible(shown);
     return label;
@@ -113,22 +115,18 @@ void MainWindow::layOut()
     m_updateLink->hide();
     connect(m_updateLink, &QLabel::linkActivated, this, &MainWindow::openUpdateLink);
 
-    m_aboutButton = createButton(516, 8, TopButtonSize, TopButtonSize, QStringLiteral("info"), &MainWindow::showAbout);
-    m_aboutButton->setObjectName(QStringLiteral("aboutButton"));
-
-    m_optionsButton =
-        createButton(574, 8, TopButtonSize, TopButtonSize, QStringLiteral("options"), &MainWindow::editOptions);
-    m_optionsButton->setObjectName(QStringLiteral("optionsButton"));
-    m_closeButton =
-        createButton(632, 8, TopButtonSize, TopButtonSize, QStringLiteral("close"), &MainWindow::closeWindow);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_aboutButton = createButton("aboutButton", 516, 8, TopButtonSize, TopButtonSize, QStringLiteral("info"),
+                                 &MainWindow::showAbout);
+    m_optionsButton = createButton("optionsButton", 574, 8, TopButtonSize, TopButtonSize, QStringLiteral("options"),
+                                   &MainWindow::editOptions);
+    m_closeButton = createButton("closeButton", 632, 8, TopButtonSize, TopButtonSize, QStringLiteral("close"),
+                                 &MainWindow::closeWindow);
     for (PictureButton *button : {m_aboutButton, m_optionsButton, m_closeButton}) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIconSize(QSize(32, 32));
     }
 
-    m_introLabel = createStepLabel(84, true);
-    m_introLabel->setObjectName(QStringLiteral("introLabel"));
+    m_introLabel = createStepLabel("introLabel", 84, true);
 
     m_configurationFrame = new QFrame(this);
     m_configurationFrame->setObjectName(QStringLiteral("configurationFrame"));
@@ -143,43 +141,28 @@ void MainWindow::layOut()
     m_configurationNameLabel->move(87, 88);
 
     // Each step label stands level with the middle of its buttons.
-    m_newButton = createButton(80, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("new"),
+    m_newButton = createButton("newButton", 80, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("new"),
                                &MainWindow::createConfiguration);
-    m_newButton->setObjectName(QStringLiteral("newButton"));
-    m_openButton = createButton(258, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("open"),
+    m_openButton = createButton("openButton", 258, 112, StepButtonWidth, StepButtonHeight, QStringLiteral("open"),
                                 &MainWindow::openConfiguration);
-    m_openButton->setObjectName(QStringLiteral("openButton"));
-    m_parametersButton = createButton(80, 156, StepButtonWidth, StepButtonHeight, QStringLiteral("parameters"),
-                                      &MainWindow::editParameters);
-    m_parametersButton->setObjectName(QStringLiteral("parametersButton"));
-    m_snmpTableButton =
-        createButton(80, 200, StepButtonWidth, StepButtonHeight, QStringLiteral("snmp"), &MainWindow::editSnmpTable);
-    m_snmpTableButton->setObjectName(QStringLiteral("snmpTableButton"));
-    m_gsdButton =
-        createButton(80, 244, StepButtonWidth, StepButtonHeight, QStringLiteral("gsd"), &MainWindow::createGsdFile);
-    m_gsdButton->setObjectName(QStringLiteral("gsdButton"));
-    m_updateDeviceButton =
-        createButton(80, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("update"), &MainWindow::updateDevice);
-    m_updateDeviceButton->setObjectName(QStringLiteral("updateDeviceButton"));
-    m_reportButton =
-        createButton(258, 288, StepButtonWidth, StepButtonHeight, QStringLiteral("execute"), &MainWindow::saveReport);
-    m_reportButton->setObjectName(QStringLiteral("reportButton"));
-    m_step1Label = createStepLabel(m_newButton->y() + 16, true);
-    m_step1Label->setObjectName(QStringLiteral("step1Label"));
-    m_step2Label = createStepLabel(m_parametersButton->y() + 16, true);
-    m_step2Label->setObjectName(QStringLiteral("step2Label"));
-    m_step3Label = createStepLabel(m_snmpTableButton->y() + 16, true);
-    m_step3Label->setObjectName(QStringLiteral("step3Label"));
-    m_step4Label = createStepLabel(m_gsdButton->y() + 16, true);
-    m_step4Label->setObjectName(QStringLiteral("step4Label"));
-    m_step5Label = createStepLabel(m_updateDeviceButton->y() + 16, true);
-    m_step5Label->setObjectName(QStringLiteral("step5Label"));
-    m_step6Label = createStepLabel(348, false);
-    m_step6Label->setObjectName(QStringLiteral("step6Label"));
-    m_step7Label = createStepLabel(392, false);
-    m_step7Label->setObjectName(QStringLiteral("step7Label"));
-    m_step8Label = createStepLabel(436, false);
-    m_step8Label->setObjectName(QStringLiteral("step8Label"));
+    m_parametersButton = createButton("parametersButton", 80, 156, StepButtonWidth, StepButtonHeight,
+                                      QStringLiteral("parameters"), &MainWindow::editParameters);
+    m_snmpTableButton = createButton("snmpTableButton", 80, 200, StepButtonWidth, StepButtonHeight,
+                                     QStringLiteral("snmp"), &MainWindow::editSnmpTable);
+    m_gsdButton = createButton("gsdButton", 80, 244, StepButtonWidth, StepButtonHeight, QStringLiteral("gsd"),
+                               &MainWindow::createGsdFile);
+    m_updateDeviceButton = createButton("updateDeviceButton", 80, 288, StepButtonWidth, StepButtonHeight,
+                                        QStringLiteral("update"), &MainWindow::updateDevice);
+    m_reportButton = createButton("reportButton", 258, 288, StepButtonWidth, StepButtonHeight,
+                                  QStringLiteral("execute"), &MainWindow::saveReport);
+    m_step1Label = createStepLabel("step1Label", m_newButton->y() + 16, true);
+    m_step2Label = createStepLabel("step2Label", m_parametersButton->y() + 16, true);
+    m_step3Label = createStepLabel("step3Label", m_snmpTableButton->y() + 16, true);
+    m_step4Label = createStepLabel("step4Label", m_gsdButton->y() + 16, true);
+    m_step5Label = createStepLabel("step5Label", m_updateDeviceButton->y() + 16, true);
+    m_step6Label = createStepLabel("step6Label", 348, false);
+    m_step7Label = createStepLabel("step7Label", 392, false);
+    m_step8Label = createStepLabel("step8Label", 436, false);
 
     m_vendorLink = Look::createSubtitleLabel(this);
     m_vendorLink->setObjectName(QStringLiteral("vendorLink"));
@@ -409,11 +392,14 @@ void MainWindow::updateDevice()
         return;
     }
     UpdateDeviceDialog &dialog = m_windows.updateDeviceDialog();
-    const QMetaObject::Connection remember =
-        connect(&dialog, &UpdateDeviceDialog::deviceAddressChosen, this,
-                [this](const QString &address) { m_state.settings.deviceIpAddress = address; });
+    connect(&dialog, &UpdateDeviceDialog::deviceAddressChosen, this, &MainWindow::rememberDeviceAddress,
+            Qt::UniqueConnection);
     dialog.exec();
-    disconnect(remember);
+}
+
+void MainWindow::rememberDeviceAddress(const QString &address)
+{
+    m_state.settings.deviceIpAddress = address;
 }
 
 void MainWindow::createGsdFile()

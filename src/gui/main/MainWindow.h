@@ -57,6 +57,8 @@ private:
     // The open configuration follows what the open dialog did to it.
     void followRenamedConfiguration(const QString &oldName, const QString &newName);
     void followRemovedConfiguration(const QString &name);
+    // The address the device update dialog went on with; the settings file keeps it at close.
+    void rememberDeviceAddress(const QString &address);
 
     QLabel *m_productCodeLabel = nullptr;
     QLabel *m_subtitleLabel = nullptr;
@@ -90,9 +92,9 @@ private:
     void createWidgets();
     void prepareToShow();
     void layOut();
-    PictureButton *createButton(int left, int top, int width, int height, const QString &picture,
+    PictureButton *createButton(const char *name, int left, int top, int width, int height, const QString &picture,
                                 void (MainWindow::*command)());
-    QLabel *createStepLabel(int top, bool shown);
+    QLabel *createStepLabel(const char *name, int top, bool shown);
 
     ProgramState &m_state;
     Services &m_services;

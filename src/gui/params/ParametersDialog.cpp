@@ -41,33 +41,37 @@ int bottom(const QWidget *widget)
     return widget->y() + widget->height();
 }
 
-QLineEdit *createEdit(QWidget *parent, int left, int top, int width)
+QLineEdit *createEdit(const char *name, QWidget *parent, int left, int top, int width)
 {
     auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
     edit->setGeometry(left, top, width, EditHeight);
     return edit;
 }
 
-QLabel *createLabel(QWidget *parent, int left, int top)
+QLabel *createLabel(const char *name, QWidget *parent, int left, int top)
 {
     auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
     label->move(left, top);
     return label;
 }
 
 // The title sits on the frame line, so a collapsed group is a frame around its title alone.
-QGroupBox *createGroup(QWidget *parent)
+QGroupBox *createGroup(const char *name, QWidget *parent)
 {
     auto *group = new QGroupBox(parent);
+    group->setObjectName(QLatin1String(name));
     group->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgb(190, 190, 190); border-radius: 3px; "
                                         "margin-top: 7px; }"
                                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
     return group;
 }
 
-QToolButton *createGroupButton(QWidget *parent, const QString &iconName, const QString &fallbackText)
+QToolButton *createGroupButton(const char *name, QWidget *parent, const QString &iconName, const QString &fallbackText)
 {
     auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(280, 10, 11, 11);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -119,12 +123,9 @@ void ParametersDialog::createWidgets()
 
 void ParametersDialog::createSnmpGroup()
 {
-    m_snmpGroup = createGroup(this);
-    m_snmpGroup->setObjectName(QStringLiteral("snmpGroup"));
-    m_managerAddressLabel = createLabel(m_snmpGroup, 16, 24);
-    m_managerAddressLabel->setObjectName(QStringLiteral("managerAddressLabel"));
-    m_subnetMaskLabel = createLabel(m_snmpGroup, 16, 79);
-    m_subnetMaskLabel->setObjectName(QStringLiteral("subnetMaskLabel"));
+    m_snmpGroup = createGroup("snmpGroup", this);
+    m_managerAddressLabel = createLabel("managerAddressLabel", m_snmpGroup, 16, 24);
+    m_subnetMaskLabel = createLabel("subnetMaskLabel", m_snmpGroup, 16, 79);
     m_gatewayCheck = new QCheckBox(m_snmpGroup);
     m_gatewayCheck->setObjectName(QStringLiteral("gatewayCheck"));
     m_gatewayCheck->setGeometry(16, 134, 257, 17);
@@ -138,9 +139,9 @@ void ParametersDialog::createSnmpGroup()
     const int rowTops[3] = {43, 98, 154};
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 4; ++i) {
-            QLineEdit *edit = createEdit(m_snmpGroup, ByteEditLefts[i], rowTops[row], ByteEditWidth);
+            const QByteArray name = rowNames[row] + QByteArray::number(i + 1);
+            QLineEdit *edit = createEdit(name.constData(), m_snmpGroup, ByteEditLefts[i], rowTops[row], ByteEditWidth);
             edit->installEventFilter(this);
-            edit->setObjectName(QLatin1String(rowNames[row]) + QString::number(i + 1));
             *rows[row][i] = edit;
             if (i < 3) {
                 auto *dot = new QLabel(QStringLiteral("."), m_snmpGroup);
@@ -153,18 +154,16 @@ void ParametersDialog::createSnmpGroup()
     setTabOrder(m_subnetMaskEdit4, m_gatewayCheck);
     setTabOrder(m_gatewayCheck, m_gatewayEdit1);
 
-    m_stationNameLabel = createLabel(m_snmpGroup, 16, 191);
-    m_stationNameLabel->setObjectName(QStringLiteral("stationNameLabel"));
+    m_stationNameLabel = createLabel("stationNameLabel", m_snmpGroup, 16, 191);
 
-    m_stationNameEdit = createEdit(m_snmpGroup, 16, 208, 258);
-    m_stationNameEdit->setObjectName(QStringLiteral("stationNameEdit"));
+    m_stationNameEdit = createEdit("stationNameEdit", m_snmpGroup, 16, 208, 258);
     m_stationNameEdit->setMaxLength(StationNameLength);
 
-    m_snmpCollapseButton = createGroupButton(m_snmpGroup, QStringLiteral(":/icons/collapse.svg"), QStringLiteral("-"));
-    m_snmpCollapseButton->setObjectName(QStringLiteral("snmpCollapseButton"));
+    m_snmpCollapseButton = createGroupButton("snmpCollapseButton", m_snmpGroup, QStringLiteral(":/icons/collapse.svg"),
+                                             QStringLiteral("-"));
 
-    m_snmpExpandButton = createGroupButton(m_snmpGroup, QStringLiteral(":/icons/expand.svg"), QStringLiteral("+"));
-    m_snmpExpandButton->setObjectName(QStringLiteral("snmpExpandButton"));
+    m_snmpExpandButton =
+        createGroupButton("snmpExpandButton", m_snmpGroup, QStringLiteral(":/icons/expand.svg"), QStringLiteral("+"));
 
     for (QLineEdit *edit : dotChain())
         connect(edit, &QLineEdit::textChanged, this, &ParametersDialog::markChanged);
@@ -176,35 +175,25 @@ void ParametersDialog::createSnmpGroup()
 
 void ParametersDialog::createProfibusGroup()
 {
-    m_profibusGroup = createGroup(this);
-    m_profibusGroup->setObjectName(QStringLiteral("profibusGroup"));
-    m_deviceIdLabel = createLabel(m_profibusGroup, 16, 24);
-    m_deviceIdLabel->setObjectName(QStringLiteral("deviceIdLabel"));
-    m_deviceIdEdit = createEdit(m_profibusGroup, 84, 21, 192);
-    m_deviceIdEdit->setObjectName(QStringLiteral("deviceIdEdit"));
-    m_baudRateLabel = createLabel(m_profibusGroup, 17, 58);
-    m_baudRateLabel->setObjectName(QStringLiteral("baudRateLabel"));
+    m_profibusGroup = createGroup("profibusGroup", this);
+    m_deviceIdLabel = createLabel("deviceIdLabel", m_profibusGroup, 16, 24);
+    m_deviceIdEdit = createEdit("deviceIdEdit", m_profibusGroup, 84, 21, 192);
+    m_baudRateLabel = createLabel("baudRateLabel", m_profibusGroup, 17, 58);
     m_baudRateCombo = new QComboBox(m_profibusGroup);
     m_baudRateCombo->setObjectName(QStringLiteral("baudRateCombo"));
     m_baudRateCombo->setGeometry(84, 55, 191, EditHeight);
     m_baudRateCombo->addItems(ParGenFields::baudrateEntries());
     m_baudRateCombo->setCurrentIndex(0);
     m_baudRateCombo->setEnabled(false);
-    m_inputBytesLabel = createLabel(m_profibusGroup, 16, 92);
-    m_inputBytesLabel->setObjectName(QStringLiteral("inputBytesLabel"));
-    m_inputBytesEdit = createEdit(m_profibusGroup, 148, 89, 128);
-    m_inputBytesEdit->setObjectName(QStringLiteral("inputBytesEdit"));
-    m_outputBytesLabel = createLabel(m_profibusGroup, 16, 126);
-    m_outputBytesLabel->setObjectName(QStringLiteral("outputBytesLabel"));
-    m_outputBytesEdit = createEdit(m_profibusGroup, 148, 123, 128);
-    m_outputBytesEdit->setObjectName(QStringLiteral("outputBytesEdit"));
+    m_inputBytesLabel = createLabel("inputBytesLabel", m_profibusGroup, 16, 92);
+    m_inputBytesEdit = createEdit("inputBytesEdit", m_profibusGroup, 148, 89, 128);
+    m_outputBytesLabel = createLabel("outputBytesLabel", m_profibusGroup, 16, 126);
+    m_outputBytesEdit = createEdit("outputBytesEdit", m_profibusGroup, 148, 123, 128);
 
-    m_profibusCollapseButton =
-        createGroupButton(m_profibusGroup, QStringLiteral(":/icons/collapse.svg"), QStringLiteral("-"));
-    m_profibusExpandButton =
-        createGroupButton(m_profibusGroup, QStringLiteral(":/icons/expand.svg"), QStringLiteral("+"));
-    m_profibusCollapseButton->setObjectName(QStringLiteral("profibusCollapseButton"));
-    m_profibusExpandButton->setObjectName(QStringLiteral("profibusExpandButton"));
+    m_profibusCollapseButton = createGroupButton("profibusCollapseButton", m_profibusGroup,
+                                                 QStringLiteral(":/icons/collapse.svg"), QStringLiteral("-"));
+    m_profibusExpandButton = createGroupButton("profibusExpandButton", m_profibusGroup,
+                                               QStringLiteral(":/icons/expand.svg"), QStringLiteral("+"));
 
     for (QLineEdit *edit : {m_deviceIdEdit, m_inputBytesEdit, m_outputBytesEdit})
         connect(edit, &QLineEdit::textChanged, this, &ParametersDialog::markChanged);

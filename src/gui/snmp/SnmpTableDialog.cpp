@@ -87,19 +87,13 @@ void SnmpTableDialog::createWidgets()
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this,
             [this](int column) { handleCellDoubleClick(0, column); });
 
-    m_okButton = createButton(16, QStringLiteral("ok"));
-    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton = createButton("okButton", 16, QStringLiteral("ok"));
 
-    m_cancelButton = createButton(134, QStringLiteral("cancel"));
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_deleteRowButton = createButton(252, QStringLiteral("delete_row"));
-    m_deleteRowButton->setObjectName(QStringLiteral("deleteRowButton"));
-    m_insertRowButton = createButton(370, QStringLiteral("insert_row"));
-    m_insertRowButton->setObjectName(QStringLiteral("insertRowButton"));
-    m_copyRowButton = createButton(488, QStringLiteral("copy_row"));
-    m_copyRowButton->setObjectName(QStringLiteral("copyRowButton"));
-    m_pasteRowButton = createButton(606, QStringLiteral("paste_row"));
-    m_pasteRowButton->setObjectName(QStringLiteral("pasteRowButton"));
+    m_cancelButton = createButton("cancelButton", 134, QStringLiteral("cancel"));
+    m_deleteRowButton = createButton("deleteRowButton", 252, QStringLiteral("delete_row"));
+    m_insertRowButton = createButton("insertRowButton", 370, QStringLiteral("insert_row"));
+    m_copyRowButton = createButton("copyRowButton", 488, QStringLiteral("copy_row"));
+    m_pasteRowButton = createButton("pasteRowButton", 606, QStringLiteral("paste_row"));
     connect(m_okButton, &QToolButton::clicked, this, &SnmpTableDialog::confirm);
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::reject);
     connect(m_deleteRowButton, &QToolButton::clicked, this, &SnmpTableDialog::deleteCurrentRow);
@@ -181,9 +175,10 @@ void SnmpTableDialog::selectRows(const QVector<int> &rows)
     m_grid->setFocus();
 }
 
-PictureButton *SnmpTableDialog::createButton(int left, const QString &icon)
+PictureButton *SnmpTableDialog::createButton(const char *name, int left, const QString &icon)
 {
     auto *button = new PictureButton(m_buttonBar, left, ButtonTop, 110, 28);
+    button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
     return button;
 }

@@ -62,7 +62,7 @@ private:
     PictureButton *m_pasteRowButton = nullptr;
 
     void createWidgets();
-    PictureButton *createButton(int left, const QString &icon);
+    PictureButton *createButton(const char *name, int left, const QString &icon);
     void refreshHeaderHints();
     void confirm();
     void deleteCurrentRow();
