@@ -1,8 +1,8 @@
 #include "support/CliRun.h"
+#include "support/ConfigurationDocuments.h"
 #include "support/TestFiles.h"
 
 #include "cli/GsdCommand.h"
-#include "core/params/ParGenDocument.h"
 
 #include <QDir>
 #include <QProcess>
@@ -38,12 +38,8 @@ protected:
 
     void saveParameters(const QString &nbOut, const QString &nbIn)
     {
-        QStringList values;
-        for (const QString &name : ParGenDocument::elementNames())
-            values.append(ParGenDocument::defaultValue(name));
-        values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_OUT"))] = nbOut;
-        values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_IN"))] = nbIn;
-        ParGenDocument::save(values, QDir(configFolder()).filePath(QStringLiteral("ParGen.xml")));
+        writeParGenDocument(QDir(configFolder()).filePath(QStringLiteral("ParGen.xml")),
+                            editorParGen({{"PROFIBUS_Slave_NB_OUT", nbOut}, {"PROFIBUS_Slave_NB_IN", nbIn}}));
     }
 
     QTemporaryDir m_folder;

@@ -1,8 +1,8 @@
 #include "gui/AppHarness.h"
+#include "support/ConfigurationDocuments.h"
 #include "support/TestFiles.h"
 #include "support/WidgetLookup.h"
 
-#include "core/params/ParGenDocument.h"
 #include "gui/widgets/PictureButton.h"
 
 #include <QDir>
@@ -38,12 +38,8 @@ protected:
 
     void saveParameters(const QString &nbOut, const QString &nbIn)
     {
-        QStringList values;
-        for (const QString &name : ParGenDocument::elementNames())
-            values.append(ParGenDocument::defaultValue(name));
-        values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_OUT"))] = nbOut;
-        values[ParGenDocument::elementNames().indexOf(QStringLiteral("PROFIBUS_Slave_NB_IN"))] = nbIn;
-        ParGenDocument::save(values, m_app.state.parGenPath());
+        writeParGenDocument(m_app.state.parGenPath(),
+                            editorParGen({{"PROFIBUS_Slave_NB_OUT", nbOut}, {"PROFIBUS_Slave_NB_IN", nbIn}}));
     }
 
     void pressGsdButton() { widget<PictureButton>(m_app.main(), "gsdButton")->click(); }
